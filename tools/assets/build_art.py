@@ -15,7 +15,7 @@ from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path
 
-DEFS_FILE = "_defs.svg"
+DEFS_FILES = "_*.svg"
 ROOT_TAG = re.compile(r"<svg\b[^>]*>")
 PLACEHOLDER = re.compile(r"\{\{(\w+)\}\}")
 
@@ -55,8 +55,8 @@ def with_defs(svg, art_dir, folder):
     """Adds the shared definitions of `folder` and of each folder above it, up to `art_dir`."""
     shared = ""
     for directory in (folder, *folder.parents):
-        if (directory / DEFS_FILE).exists():
-            text = (directory / DEFS_FILE).read_text(encoding="utf-8")
+        for defs in sorted(directory.glob(DEFS_FILES)):
+            text = defs.read_text(encoding="utf-8")
             shared += text[ROOT_TAG.search(text).end() : text.rindex("</svg>")]
         if directory == art_dir:
             break
@@ -81,8 +81,11 @@ def load_pictures(art_dir):
         palette = {"variants": {"Sprites/" + source.relative_to(art_dir).with_suffix("").as_posix(): {}}}
         if source.with_suffix(".json").exists():
             palette = json.loads(source.with_suffix(".json").read_text(encoding="utf-8"))
-        for path, values in palette["variants"].items():
-            yield Picture(path, fill_placeholders(svg, palette.get("defaults", {}) | values, path))
+        for entry in palette.get("each", [{}]):
+            for pattern, own in palette["variants"].items():
+                values = palette.get("defaults", {}) | entry | own
+                path = fill_placeholders(pattern, values, pattern)
+                yield Picture(path, fill_placeholders(svg, values, path))
 
 
 def render(picture, target):
