@@ -1,0 +1,53 @@
+#include "engine/platform/AssetFiles.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+namespace quillon {
+
+namespace fs = std::filesystem;
+
+AssetFiles::AssetFiles(const std::string& overrideDir) {
+  if (!overrideDir.empty()) roots_.push_back(fs::absolute(overrideDir).string());
+  const fs::path buildDir = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+  roots_.push_back((buildDir / "assets").string());
+  roots_.push_back((buildDir.parent_path() / "assets").string());
+}
+
+std::optional<std::string> AssetFiles::TryFind(std::string_view path) const {
+  for (const std::string& root : roots_) {
+    std::string file = root + '/' + std::string(path);
+    std::error_code ignored;
+    if (fs::is_regular_file(file, ignored)) return file;
+  }
+  return std::nullopt;
+}
+
+std::string AssetFiles::Find(std::string_view path) const {
+  if (auto file = TryFind(path)) return *file;
+  throw std::runtime_error("missing asset: " + std::string(path));
+}
+
+std::string AssetFiles::ReadText(std::string_view path) const {
+  const std::ifstream file(Find(path), std::ios::binary);
+  if (!file) throw std::runtime_error("unreadable asset: " + std::string(path));
+  std::ostringstream text;
+  text << file.rdbuf();
+  return std::move(text).str();
+}
+
+std::vector<std::string> AssetFiles::List(std::string_view folder) const {
+  std::set<std::string> paths;
+  for (const std::string& root : roots_) {
+    std::error_code noSuchFolder;
+    for (const auto& entry : fs::directory_iterator(fs::path(root) / folder, noSuchFolder)) {
+      if (entry.is_regular_file()) paths.insert((folder / entry.path().filename()).string());
+    }
+  }
+  return {paths.begin(), paths.end()};
+}
+
+}  // namespace quillon

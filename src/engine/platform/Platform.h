@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/AnalyticsService.h"
+#include "engine/platform/AssetFiles.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/DeploymentSettings.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/InputQueue.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Random.h"
+
+namespace quillon {
+
+class AdService;
+class AudioDevice;
+
+inline constexpr int kTicksPerSecond = 60;
+inline constexpr std::string_view kAppVersion = "1.0";
+
+struct DeviceFacts {
+  std::string model;
+  std::string operatingSystem;
+  std::string language;  ///< The system language's two-letter code: "en", "zh".
+  std::string appVersion{kAppVersion};
+};
+
+struct VibrationSegment {
+  int milliseconds = 0;
+  int amplitude = 0;  ///< 1 to 255, or 0 for a pause.
+  bool operator==(const VibrationSegment&) const = default;
+};
+using Vibration = std::vector<VibrationSegment>;
+
+/// Everything that the game takes from the device, so that the same seed and taps give the same game with or without
+/// a window. Main thread only, unless noted.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  Preferences& Prefs() { return prefs_; }
+  Random& Rng() { return rng_; }
+  const AssetFiles& Files() const { return files_; }
+  const DeploymentSettings& Settings() const { return settings_; }
+  AnalyticsService& Analytics() { return analytics_; }
+  HttpClient& Http() { return http_; }
+  virtual AudioDevice& Audio() = 0;
+  virtual const DeviceFacts& Device() const = 0;
+
+  /// The ad library, or none. Whoever sets it keeps it alive.
+  AdService* Ads() const { return ads_; }
+  void SetAds(AdService* ads) { ads_ = ads; }
+
+  /// The local date and time. Callable from any thread.
+  virtual DateTime Now() const = 0;
+  /// How far local time is ahead of UTC at that moment.
+  virtual int UtcOffsetMinutes(DateTime when) const = 0;
+
+  /// Called by the engine at the start of every tick.
+  virtual void AdvanceTick() { analytics_.Step(); }
+  /// What the player did in this tick.
+  InputFrame NextInput() { return input_.Next(); }
+  /// Where the device, or a test, puts input for the coming ticks.
+  InputQueue& Input() { return input_; }
+  /// Switches typing, and with it any on-screen keyboard, on or off.
+  virtual void SetTextInput(bool on) = 0;
+  /// The game's screen, in pixels.
+  virtual glm::ivec2 ScreenSize() const = 0;
+
+  void Vibrate(int milliseconds);
+  /// Alternating waits and vibrations in milliseconds, starting with a wait.
+  void VibratePattern(const std::vector<int>& milliseconds);
+  /// Plays the segments once, in place of any vibration still running.
+  virtual void VibrateSegments(const Vibration& segments) = 0;
+
+  virtual void OpenUrl(const std::string& url) = 0;
+  /// Opens the mail program with a draft.
+  void DraftMail(std::string_view recipient, std::string_view subject, std::string_view body);
+  /// Cancels the pending local notifications.
+  virtual void CancelNotifications() = 0;
+
+  /// Asks for the game to end after this tick.
+  void Quit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
+ protected:
+  /// With an empty `profileDir` nothing is written to disk; `assetsDir`, if given, is searched first.
+  Platform(const std::string& profileDir, const std::string& assetsDir, std::uint64_t seed);
+
+ private:
+  AssetFiles files_;
+  DeploymentSettings settings_;
+  Preferences prefs_;
+  Random rng_;
+  AnalyticsService analytics_;
+  HttpClient http_;
+  InputQueue input_;
+  AdService* ads_ = nullptr;
+  bool quitRequested_ = false;
+};
+
+}  // namespace quillon
