@@ -37,6 +37,15 @@ class BuildArtTest(unittest.TestCase):
         index = json.loads((self.out / "Index/art.json").read_text(encoding="utf-8"))
         self.assertEqual(index["b"], {"w": 8, "h": 4, "border": [1, 2, 3, 1]})
 
+    def test_each_entry_gets_every_variant_whose_own_values_win(self):
+        self.write("_shapes.svg", svg('<circle r="{{r}}"/>'))
+        self.write("a.svg", svg(""))
+        each = [{"n": 1, "r": 2}, {"n": 2, "r": 3}]
+        variants = {"a{{n}}": {}, "b{{n}}": {"r": 4}}
+        self.write("a.json", json.dumps({"defaults": {"r": 1}, "each": each, "variants": variants}))
+        radii = {picture.path: picture.svg.split(' r="')[1][0] for picture in load_pictures(self.art)}
+        self.assertEqual(radii, {"a1": "2", "a2": "3", "b1": "4", "b2": "4"})
+
     def test_output_follows_sources_and_shared_definitions(self):
         self.write("_defs.svg", svg('<circle id="dot" r="2"/>'))
         self.write("a.svg", svg('<use href="#dot"/>'))
