@@ -14,13 +14,13 @@
 #include "engine/platform/InputQueue.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Tick.h"
 
 namespace quillon {
 
 class AdService;
 class AudioDevice;
 
-inline constexpr int kTicksPerSecond = 60;
 inline constexpr std::string_view kAppVersion = "1.0";
 
 struct DeviceFacts {

@@ -1,0 +1,48 @@
+include(GoogleTest)
+
+# Art and sound are made from their sources into build/assets, which all presets share. The scripts redo only what
+# has changed.
+file(GLOB asset_scripts CONFIGURE_DEPENDS tools/assets/build_*.py)
+foreach(script ${asset_scripts})
+  list(APPEND asset_commands COMMAND Python3::Interpreter -B ${script} assets ${PROJECT_BINARY_DIR}/../assets)
+endforeach()
+add_custom_target(assets ALL ${asset_commands} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} COMMENT "Making art and sound")
+
+# A library of every source in a folder but its main.cpp, linked to the libraries that follow.
+function(quillon_library name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sources)
+    set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+    file(CONFIGURE OUTPUT ${sources} CONTENT "")
+  endif()
+  add_library(${name} STATIC ${sources})
+  cmake_path(GET folder PARENT_PATH include_root)
+  target_include_directories(${name} PUBLIC ${include_root})
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+endfunction()
+
+function(quillon_program name main)
+  file(GLOB found CONFIGURE_DEPENDS ${main})
+  if(NOT found)
+    return()
+  endif()
+  add_executable(${name} ${main})
+  target_link_libraries(${name} PRIVATE ${ARGN} CLI11::CLI11)
+  add_dependencies(${name} assets)
+endfunction()
+
+# One test program for a folder of tests/.
+function(quillon_tests folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${folder}-tests ${sources})
+  target_include_directories(${folder}-tests PRIVATE tests)
+  target_link_libraries(${folder}-tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  target_precompile_headers(${folder}-tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h <gtest/gtest.h>)
+  add_dependencies(${folder}-tests assets)
+  gtest_discover_tests(${folder}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${folder})
+endfunction()
