@@ -14,3 +14,5 @@ pkg_check_modules(SYSTEM_LIBRARIES REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer gles
 # What only the engine may talk to.
 add_library(engine_backends INTERFACE)
 target_link_libraries(engine_backends INTERFACE PkgConfig::SYSTEM_LIBRARIES box2d::box2d spdlog::spdlog Threads::Threads)
+# SDL's flags pin feature macros below what C++ already asks for.
+set_property(TARGET PkgConfig::SYSTEM_LIBRARIES PROPERTY INTERFACE_COMPILE_OPTIONS "")
