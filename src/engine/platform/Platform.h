@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/AdService.h"
 #include "engine/platform/AnalyticsService.h"
 #include "engine/platform/AssetFiles.h"
 #include "engine/platform/DateTime.h"
@@ -18,7 +20,6 @@
 
 namespace quillon {
 
-class AdService;
 class AudioDevice;
 
 inline constexpr std::string_view kAppVersion = "1.0";
@@ -52,9 +53,14 @@ class Platform {
   virtual AudioDevice& Audio() = 0;
   virtual const DeviceFacts& Device() const = 0;
 
-  /// The ad library, or none. Whoever sets it keeps it alive.
-  AdService* Ads() const { return ads_; }
-  void SetAds(AdService* ads) { ads_ = ads; }
+  /// The ad library, or none.
+  AdService* Ads() const { return ads_.get(); }
+  /// Gives the device its ad library, before the game starts.
+  template <class Library, class... Args>
+  Library& InstallAds(Args&&... args) {
+    ads_ = std::make_unique<Library>(std::forward<Args>(args)...);
+    return static_cast<Library&>(*ads_);
+  }
 
   /// The local date and time. Callable from any thread.
   virtual DateTime Now() const = 0;
@@ -100,7 +106,7 @@ class Platform {
   AnalyticsService analytics_;
   HttpClient http_;
   InputQueue input_;
-  AdService* ads_ = nullptr;
+  std::unique_ptr<AdService> ads_;
   bool quitRequested_ = false;
 };
 
