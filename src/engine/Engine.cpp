@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/platform/AdService.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
@@ -42,9 +43,11 @@ Engine::~Engine() {
 }
 
 void Engine::Tick() {
-  ++tick_;
   platform_.AdvanceTick();
   ReadInput();
+  if (StepAds()) return;
+  ++tick_;
+  Guard([this] { pointer_->Route(input_); });
 
   physicsStep_.ForEach([](Component& component) {
     if (!component.wantsFirstFrame_) Guard([&] { component.OnPhysicsStep(); });
@@ -105,7 +108,16 @@ void Engine::ReadInput() {
     camera_.SetScreenSize(size);
     Broadcast([](Component& component) { component.OnScreenResize(); });
   }
-  Guard([this] { pointer_->Route(input_); });
+}
+
+bool Engine::StepAds() {
+  AdService* ads = platform_.Ads();
+  if (!ads) return false;
+  const bool covered = ads->CoversGame();
+  if (std::exchange(behindAd_, covered) != covered) NotifyPause(covered);
+  Guard([&] { ads->Step(input_); });
+  if (covered) DestroyDoomed();
+  return covered;
 }
 
 void Engine::RunFirstFrame(Component& component) {

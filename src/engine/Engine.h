@@ -97,6 +97,8 @@ class Engine {
 
   void Enlist(Component& component);
   void ReadInput();
+  /// True when an ad covers the game, which then sits this tick out.
+  bool StepAds();
   void RunFirstFrame(Component& component);
   void Broadcast(const std::function<void(Component&)>& tell);
   void DestroyDoomed();
@@ -126,6 +128,7 @@ class Engine {
   std::vector<Ref<Component>> doomedComponents_;
 
   std::int64_t tick_ = 0;
+  bool behindAd_ = false;
   int errorCount_ = 0;
   std::string lastError_;
 };
