@@ -246,6 +246,7 @@ Vec2 Node::SpannedSize() const {
 // A stale node has only stale children, since none can be brought up to date without its parent.
 void Node::Invalidate() {
   if (std::exchange(worldStale_, true)) return;
+  if (watcher_) watcher_->OnMoved();
   for (const auto& child : children_) child->Invalidate();
 }
 

@@ -14,6 +14,15 @@ namespace quillon {
 /// Fills a fresh node with children and components. None of them comes to life before it returns.
 using Builder = std::function<void(Node&)>;
 
+/// Hears when a node or an ancestor is moved, turned or scaled: once, until the node's world matrix is next read.
+class TransformWatcher {
+ public:
+  virtual void OnMoved() = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
+
 /// One object of the scene graph: a 3D transform, a rectangle laid out in its parent's, components and children.
 ///
 /// The anchors pick a point (or, when apart, a part) of the parent's rectangle, from (0, 0) at its lower left to
@@ -127,6 +136,8 @@ class Node final : public Object {
     WorldMatrix();
     return version_;
   }
+  /// A node has at most one, which must take itself off before it ends.
+  void SetWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
   Vec3 ToWorld(Vec3 local) const { return WorldMatrix() * glm::vec4(local, 1); }
   /// An axis scaled to nothing maps to 0.
   Vec3 ToLocal(Vec3 world) const;
@@ -191,6 +202,7 @@ class Node final : public Object {
   Vec2 pivot_{0.5f};
   Vec2 sizeDelta_{0};
 
+  TransformWatcher* watcher_ = nullptr;
   mutable Mat4 world_{1};
   mutable std::uint32_t version_ = 0;
   mutable bool worldStale_ = true;

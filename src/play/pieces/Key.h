@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "play/stage/LevelData.h"
+
+namespace quillon {
+
+class Hole;
+class SpriteRenderer;
+
+/// A key lying on the panel, which flies into its hole when a board touches it. It opens nothing.
+class Key : public Component {
+ public:
+  Ref<SpriteRenderer> sr;
+  /// The picture of each type of key, by path.
+  std::vector<std::string> sprites;
+
+  int type = 0;
+  Ref<Hole> hole;
+  /// It does not answer a touch: before it has appeared, and once it flies.
+  bool unlock = true;
+
+  /// Leaves the key at scale 0 until `Init_Anim`.
+  void Init(Hole& itsHole, const Config::Key& keyH);
+  void Init_Anim(float timeShow);
+  void FlyToLock();
+
+ protected:
+  void OnCreate() override;
+};
+
+}  // namespace quillon

@@ -1,0 +1,159 @@
+#include "play/stage/LevelData.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/platform/Platform.h"
+#include "play/stage/BoardShape.h"
+
+namespace quillon {
+namespace {
+
+// Far beyond any real stage, but small enough that a slip of the pen cannot ask for a picture of gigabytes.
+constexpr float kMaxCoordinate = 1000;
+constexpr float kMinLength = 0.1f;
+constexpr float kMaxLength = 30;
+constexpr float kMaxScale = 8;
+
+/// A JSON value that knows where it stands, so that it can say what is wrong with it.
+class Field {
+ public:
+  Field(const nlohmann::json& value, const std::string& source, std::string path = {})
+      : value_(value), source_(source), path_(std::move(path)) {}
+
+  [[noreturn]] void Refuse(std::string_view fault) const {
+    throw StageError(fmt::format("{}: {} {}", source_, path_.empty() ? "the text" : path_, fault));
+  }
+
+  std::optional<Field> Find(const char* name) const {
+    if (!value_.is_object()) Refuse("is not an object");
+    const auto member = value_.find(name);
+    if (member == value_.end() || member->is_null()) return std::nullopt;
+    return Field(*member, source_, PathOf(name));
+  }
+  Field Require(const char* name) const {
+    if (auto member = Find(name)) return *member;
+    Field(value_, source_, PathOf(name)).Refuse("is missing");
+  }
+
+  float Number(float min = -kMaxCoordinate, float max = kMaxCoordinate) const {
+    if (!value_.is_number()) Refuse("is not a number");
+    const auto number = value_.get<double>();
+    if (number < min - 1e-6 || number > max + 1e-6) Refuse(fmt::format("is {}, outside {} to {}", number, min, max));
+    return static_cast<float>(number);
+  }
+  int Integer(int min, int max) const {
+    if (!value_.is_number_integer()) Refuse("is not a whole number");
+    return static_cast<int>(Number(static_cast<float>(min), static_cast<float>(max)));
+  }
+  Vec2 Vector(float min = -kMaxCoordinate, float max = kMaxCoordinate) const {
+    return {Require("x").Number(min, max), Require("y").Number(min, max)};
+  }
+  std::string Text() const {
+    if (!value_.is_string()) Refuse("is not a text");
+    return value_.get<std::string>();
+  }
+  template <class Read>
+  auto List(Read read) const {
+    if (!value_.is_array()) Refuse("is not a list");
+    std::vector<decltype(read(*this))> items;
+    for (const auto& item : value_) {
+      items.push_back(read(Field(item, source_, fmt::format("{}[{}]", path_, items.size()))));
+    }
+    return items;
+  }
+
+ private:
+  std::string PathOf(const char* name) const { return path_.empty() ? name : path_ + "." + name; }
+
+  const nlohmann::json& value_;
+  const std::string& source_;
+  std::string path_;
+};
+
+Config::Hole ReadHole(const Field& field) {
+  Config::Hole hole;
+  hole.pos = field.Require("pos").Vector();
+  if (const auto rot = field.Find("rot")) hole.rot = rot->Number();
+  if (const auto key = field.Find("key")) {
+    hole.key.type = key->Require("type").Integer(-1000, Config::Key::kTypeCount - 1);
+    if (hole.key.type >= 0) hole.key.pos = key->Require("pos").Vector();
+  }
+  return hole;
+}
+
+Vec3 ReadScale(const Field& field) {
+  const Vec2 scale = field.Vector(-kMaxScale, kMaxScale);
+  if (std::min(std::abs(scale.x), std::abs(scale.y)) < kMinLength) field.Refuse("leaves nothing of the board");
+  const auto z = field.Find("z");
+  return {scale, z ? z->Number() : 1};
+}
+
+Config::Block ReadBlock(const Field& field) {
+  Config::Block block;
+  block.name = field.Require("name").Text();
+  if (!BoardShape::All().contains(block.name)) field.Require("name").Refuse("names an unknown board: " + block.name);
+  block.pos = field.Require("pos").Vector();
+  block.size = field.Require("size").Vector(kMinLength, kMaxLength);
+  if (const auto layer = field.Find("layer")) block.layer = layer->Integer(0, Config::Block::kLayerCount - 1);
+  if (const auto type = field.Find("type")) block.type = type->Integer(-1000, 1000);
+  if (const auto scale = field.Find("scale")) block.scale = ReadScale(*scale);
+  if (const auto rot = field.Find("rot")) block.rot = rot->Number();
+  if (const auto holes = field.Find("holes")) block.holes = holes->List([](const Field& at) { return at.Vector(); });
+  if (const auto bomb = field.Find("bomb")) {
+    const auto local = bomb->Find("local");
+    block.bomb = Config::Bomb{local ? local->Vector() : Vec2(0)};
+  }
+  return block;
+}
+
+LevelData ReadStage(const Field& field) {
+  LevelData stage;
+  if (const auto size = field.Find("cameraSize")) stage.cameraSize = size->Number(1, kMaxLength);
+  if (const auto holes = field.Find("holes")) stage.holes = holes->List(ReadHole);
+  // Without a board there is nothing that could ever win it.
+  stage.blocks = field.Require("blocks").List(ReadBlock);
+  if (stage.blocks.empty()) field.Require("blocks").Refuse("is empty");
+  const auto holeIndex = [&](const Field& index) { return index.Integer(0, static_cast<int>(stage.holes.size()) - 1); };
+  if (const auto screws = field.Find("screwIndexs")) stage.screwIndexs = screws->List(holeIndex);
+  if (const auto locks = field.Find("rewardIndexs")) stage.rewardIndexs = locks->List(holeIndex);
+  return stage;
+}
+
+nlohmann::json ParseJson(std::string_view text, const std::string& source) {
+  auto json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_discarded()) throw StageError(source + ": the text is not JSON");
+  return json;
+}
+
+std::string ReadFile(const std::string& path) {
+  const AssetFiles& files = Engine::Current().platform().Files();
+  if (!files.Exists(path)) throw StageError(path + ": the file is missing");
+  return files.ReadText(path);
+}
+
+}  // namespace
+
+LevelData LevelData::Load(int stage) {
+  const std::string path = fmt::format("Level/Level_{}.json", stage);
+  return Parse(ReadFile(path), path);
+}
+
+std::vector<LevelData> LevelData::LoadList() {
+  const std::string path = "Level.json";
+  return Field(ParseJson(ReadFile(path), path), path).List(ReadStage);
+}
+
+LevelData LevelData::Parse(std::string_view json, const std::string& source) {
+  return ReadStage(Field(ParseJson(json, source), source));
+}
+
+LevelData LevelData::CopyForPlay() const {
+  LevelData copy = *this;
+  copy.cameraSize = kReferenceCameraSize;
+  return copy;
+}
+
+}  // namespace quillon
