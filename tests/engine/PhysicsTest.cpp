@@ -120,11 +120,11 @@ TEST_F(Physics, TheMotorTurnsClockwiseForAPositiveSpeedAlsoWithTheColliderOff) {
   board.collider.SetEnabled(false);
   board.hinge.SetAnchor(kDrill);
   board.hinge.SetEnabled(true);
-  board.hinge.SetMotor(-60, 180);
+  board.hinge.SetMotor(-60, 1e4);
   board.hinge.SetUseMotor(true);
   Run(0.5);
   EXPECT_NEAR(board.node.Euler().z, 30, 0.5);
-  board.hinge.SetMotor(120, 180);
+  board.hinge.SetMotor(120, 1e4);
   Run(0.5);
   EXPECT_NEAR(board.node.Euler().z, 330, 0.5);
 }

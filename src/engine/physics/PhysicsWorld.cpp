@@ -77,7 +77,8 @@ std::vector<Collider2D*> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, f
   for (const Entry& entry : entries_) {
     if (!(entry.layer & layers)) continue;
     const Pose2D& pose = entry.collider->pose_;
-    const auto distance = entry.collider->Raycast(pose.Unturned(origin - pose.position), pose.Unturned(direction), length);
+    const auto distance =
+        entry.collider->Raycast(pose.Unturned(origin - pose.position), pose.Unturned(direction), length);
     if (distance) hits.emplace_back(*distance, entry.collider);
   }
   std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -124,7 +125,8 @@ void PhysicsWorld::FindTouches() {
   const auto add = [this](Collider2D& first, Collider2D& second, bool isTrigger) {
     touches_.push_back({{first.serial_, second.serial_}, first, second, isTrigger});
   };
-  for (b2Contact* contact = solver_ ? solver_->world.GetContactList() : nullptr; contact; contact = contact->GetNext()) {
+  for (b2Contact* contact = solver_ ? solver_->world.GetContactList() : nullptr; contact;
+       contact = contact->GetNext()) {
     if (!contact->IsTouching()) continue;
     Collider2D& a = ColliderOf(contact->GetFixtureA());
     Collider2D& b = ColliderOf(contact->GetFixtureB());

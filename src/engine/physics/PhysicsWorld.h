@@ -85,9 +85,9 @@ class PhysicsWorld final : public Simulation {
   void FindTouches();
 
   std::array<LayerMask, kLayerCount> collidesWith_;
-  std::vector<Entry> entries_;  ///< oldest first
+  std::vector<Entry> entries_;               ///< oldest first
   std::vector<CircleCollider2D*> triggers_;  ///< those that somebody listens to
-  std::vector<Rigidbody2D*> bodies_;  ///< oldest first
+  std::vector<Rigidbody2D*> bodies_;         ///< oldest first
   std::vector<Collider2D*> moved_;
   std::unique_ptr<Solver> solver_;
   std::vector<Touch> touches_, formerTouches_;

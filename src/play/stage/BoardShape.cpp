@@ -23,7 +23,8 @@ const std::map<std::string, BoardShape>& BoardShape::All() {
   for (const auto& [name, entry] : file.items()) {
     BoardShape& shape = shapes[name];
     shape.type = TypeNamed(entry.at("shapeType"));
-    for (const auto& point : entry.at("outline")) shape.outline.emplace_back(point[0].get<float>(), point[1].get<float>());
+    for (const auto& point : entry.at("outline"))
+      shape.outline.emplace_back(point[0].get<float>(), point[1].get<float>());
   }
   return shapes;
 }
