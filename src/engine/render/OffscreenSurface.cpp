@@ -1,0 +1,112 @@
+#include "engine/render/OffscreenSurface.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+
+namespace quillon {
+namespace {
+
+[[noreturn]] void FailToStart() {
+  throw std::runtime_error(std::string("cannot draw without a display: ") + SDL_GetError());
+}
+
+}  // namespace
+
+struct OffscreenSurface::Context {
+  ~Context() {
+    if (gl) {
+      SDL_GL_MakeCurrent(window, gl);
+      renderer.reset();
+      SDL_GL_DeleteContext(gl);
+    }
+    if (window) SDL_DestroyWindow(window);
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  void Open(const AssetFiles& files) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!videoStarted) FailToStart();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    gl = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!gl) FailToStart();
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glGenRenderbuffers(1, &color);
+    glGenRenderbuffers(1, &stencil);
+    renderer.emplace(files);
+  }
+
+  void Resize(glm::ivec2 wanted) {
+    if (wanted == size) return;
+    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+      glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+      glRenderbufferStorage(GL_RENDERBUFFER, format, wanted.x, wanted.y);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(stencil, GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT);
+    if (glGetError() != GL_NO_ERROR || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      throw std::runtime_error("cannot draw a frame of " + std::to_string(wanted.x) + "x" + std::to_string(wanted.y));
+    }
+    size = wanted;
+  }
+
+  bool videoStarted = false;
+  SDL_Window* window = nullptr;
+  SDL_GLContext gl = nullptr;
+  GLuint framebuffer = 0;
+  GLuint color = 0;
+  GLuint stencil = 0;
+  glm::ivec2 size{0};
+  std::optional<Renderer> renderer;
+};
+
+OffscreenSurface::OffscreenSurface() = default;
+
+OffscreenSurface::~OffscreenSurface() = default;
+
+void OffscreenSurface::Draw(const Engine& engine) {
+  if (!context_) {
+    auto context = std::make_unique<Context>();
+    context->Open(engine.platform().Files());
+    context_ = std::move(context);
+  }
+  SDL_GL_MakeCurrent(context_->window, context_->gl);
+  context_->Resize(engine.camera().ScreenSize());
+  context_->renderer->Draw(engine);
+  glFinish();
+}
+
+Bitmap OffscreenSurface::Capture(const Engine& engine) {
+  Draw(engine);
+  Bitmap frame(context_->size.x, context_->size.y);
+  glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
+  for (int y = 0; y < frame.height / 2; ++y) {
+    std::swap_ranges(&frame.At(0, y), &frame.At(0, y + 1), &frame.At(0, frame.height - 1 - y));
+  }
+  return frame;
+}
+
+void OffscreenSurface::SavePng(const Engine& engine, const std::string& file) {
+  const std::string png = Capture(engine).ToPng();
+  std::ofstream out(file, std::ios::binary);
+  if (!(out << png).flush()) throw std::runtime_error("cannot write " + file);
+}
+
+const Renderer& OffscreenSurface::renderer() const { return *context_->renderer; }
+
+}  // namespace quillon

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Bitmap.h"
+
+namespace quillon {
+
+class Engine;
+class Renderer;
+
+/// Draws frames without a display, at the camera's screen size. It starts OpenGL only for its first frame, and throws
+/// if it cannot. One surface can serve one engine after another.
+class OffscreenSurface {
+ public:
+  OffscreenSurface();
+  ~OffscreenSurface();
+
+  /// Draws a frame and waits until it is finished.
+  void Draw(const Engine& engine);
+  /// Draws a frame and reads it back.
+  Bitmap Capture(const Engine& engine);
+  /// Draws a frame into a PNG file. Throws if the file cannot be written.
+  void SavePng(const Engine& engine, const std::string& file);
+
+  /// For its figures, once a frame has been drawn.
+  const Renderer& renderer() const;
+
+ private:
+  struct Context;
+  std::unique_ptr<Context> context_;
+};
+
+}  // namespace quillon

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Math.h"
+
+namespace quillon {
+
+/// A texture with the size at which it is meant to show. Cheap to copy; an empty one reads as false.
+struct Sprite {
+  /// The picture at an asset path such as "Sprites/UI/pill". Throws, naming the path, if there is none.
+  static Sprite Load(std::string_view path);
+  static bool Exists(std::string_view path);
+  /// One pixel to the canvas unit.
+  static Sprite FromTexture(TexturePtr texture);
+
+  explicit operator bool() const { return texture != nullptr; }
+  bool operator==(const Sprite&) const = default;
+
+  TexturePtr texture;
+  /// In canvas units, whatever the density of the texture.
+  Vec2 size{0};
+  /// The margins that keep their size when the picture is stretched: left, bottom, right, top.
+  glm::vec4 border{0};
+};
+
+}  // namespace quillon

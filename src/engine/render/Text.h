@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Graphic.h"
+#include "engine/render/text/TextLayout.h"
+
+namespace quillon {
+
+/// Colours for the corners of each letter.
+struct CornerColors {
+  static CornerColors Vertical(Color top, Color bottom) { return {top, top, bottom, bottom}; }
+
+  Color topLeft = kWhite;
+  Color topRight = kWhite;
+  Color bottomLeft = kWhite;
+  Color bottomRight = kWhite;
+};
+
+/// Lettering in its node's rectangle; a side of length 0 sets no limit. It is laid out only when drawn or measured.
+class Text : public Graphic {
+ public:
+  /// UTF-8.
+  std::string text;
+  float fontSize = 48;
+  /// Where the lines sit in the rectangle, like an anchor: `anchor::kLeft`, `anchor::kTop` and so on.
+  Vec2 alignment{0.5f, 0.5f};
+  /// Breaks lines at the rectangle's width.
+  bool wrap = false;
+  /// A text that does not fit shrinks, down to this share of `fontSize`; 1 keeps the size.
+  float minScale = 0.5f;
+  float lineSpacing = 1;
+  /// Reads <color=#rrggbb>...</color>. Switch it off for what a player typed.
+  bool richText = true;
+  /// Multiplies the colour.
+  std::optional<CornerColors> gradient;
+
+  std::optional<Color> outline;
+  /// How far the outline reaches all round, and how much further below, as shares of the font size.
+  float outlineWidth = 0.085f;
+  float outlineDrop = 0.07f;
+
+  /// The width of the longest line at `fontSize`, unwrapped.
+  float PreferredWidth() const;
+  /// The height at `fontSize`, wrapped if `wrap` is set.
+  float PreferredHeight() const;
+  /// The font size after shrinking.
+  float FittedFontSize() const { return Fitted().fontSize; }
+  /// Whether it leaves its rectangle even when shrunk.
+  bool Overflows() const { return Fitted().overflows; }
+  bool HasMissingGlyph() const;
+
+  void Paint(const PaintContext& context, Mesh& mesh) const override;
+  void PaintBackdrop(const PaintContext& context, Mesh& mesh) const override;
+
+ private:
+  /// Everything but the text itself that the layout depends on.
+  struct Constraints {
+    Vec2 box{0};
+    float fontSize = 0;
+    float minScale = 0;
+    float lineSpacing = 0;
+    bool wrap = false;
+    bool richText = false;
+    bool operator==(const Constraints&) const = default;
+  };
+  struct Fit {
+    std::string text;
+    Constraints constraints;
+    TextLayout layout;
+    float fontSize = 0;
+    bool overflows = false;
+  };
+
+  const Fit& Fitted() const;
+  /// Wraps `layout` for that font size and answers the room that it then takes.
+  Vec2 Arrange(TextLayout& layout, float size) const;
+  void AddLetters(const PaintContext& context, Mesh& mesh, bool asOutline) const;
+
+  mutable Fit fit_;
+};
+
+}  // namespace quillon

@@ -1,0 +1,26 @@
+#include "engine/render/Texture.h"
+
+#include <utility>
+
+namespace quillon {
+
+TexturePtr Texture::Create(Bitmap pixels) {
+  auto texture = std::make_shared<Texture>();
+  texture->pixels_ = std::move(pixels);
+  return texture;
+}
+
+TexturePtr Texture::Deferred(std::function<Bitmap()> make) {
+  auto texture = std::make_shared<Texture>();
+  texture->make_ = std::move(make);
+  return texture;
+}
+
+const Bitmap& Texture::Pixels() const {
+  if (!pixels_) pixels_ = make_();
+  return *pixels_;
+}
+
+Bitmap Texture::CopyPixels() const { return pixels_ ? *pixels_ : make_(); }
+
+}  // namespace quillon

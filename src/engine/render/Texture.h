@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/render/Bitmap.h"
+
+namespace quillon {
+
+/// A picture that never changes. Its pixels are made only when first read or drawn, so a run that does neither pays
+/// nothing for them.
+class Texture {
+ public:
+  static std::shared_ptr<Texture> Create(Bitmap pixels);
+  /// `make` may run more than once and must give the same pixels each time.
+  static std::shared_ptr<Texture> Deferred(std::function<Bitmap()> make);
+
+  /// The pixels, kept in memory from now on.
+  const Bitmap& Pixels() const;
+  /// The pixels, without keeping them.
+  Bitmap CopyPixels() const;
+
+ private:
+  std::function<Bitmap()> make_;
+  mutable std::optional<Bitmap> pixels_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace quillon

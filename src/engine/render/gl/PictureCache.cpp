@@ -1,0 +1,139 @@
+#include "engine/render/gl/PictureCache.h"
+
+#include <algorithm>
+
+#include "engine/render/text/Font.h"
+
+namespace quillon {
+namespace {
+
+/// Bilinear sampling stays smooth up to about this many texels a pixel.
+constexpr float kMostTexelsPerPixel = 1.7f;
+/// Textures that are not on screen are kept, in case they come back, up to this much memory.
+constexpr std::size_t kIdleBytes = 40 << 20;
+/// The atlas starts afresh when it is this full, in pages, unless a single frame needs nearly that much.
+constexpr float kAtlasLimit = 0.9f;
+constexpr float kAtlasHeadroom = 0.4f;
+/// A soft edge is drawn one pixel beyond the picture, and sampled one further.
+constexpr int kGutter = 2;
+
+Bitmap WithGutter(const Bitmap& bitmap, bool clear) {
+  Bitmap padded(bitmap.width + 2 * kGutter, bitmap.height + 2 * kGutter);
+  for (int y = 0; y < padded.height; ++y) {
+    const int row = std::clamp(y - kGutter, 0, bitmap.height - 1);
+    if (clear && row != y - kGutter) continue;
+    std::copy_n(bitmap.pixels.begin() + row * bitmap.width, bitmap.width, &padded.At(kGutter, y));
+    if (clear) continue;
+    std::fill_n(&padded.At(0, y), kGutter, bitmap.At(0, row));
+    std::fill_n(&padded.At(kGutter + bitmap.width, y), kGutter, bitmap.At(bitmap.width - 1, row));
+  }
+  return padded;
+}
+
+std::size_t BytesOf(const Bitmap& bitmap) { return bitmap.pixels.size() * sizeof(Pixel); }
+
+}  // namespace
+
+Region PictureCache::Picture(const TexturePtr& texture, Vec2 pixels, bool softEdge) {
+  Entry& entry = entries_[texture.get()];
+  if (entry.levels.empty()) {
+    Bitmap bitmap = texture->CopyPixels();
+    if (bitmap.pixels.empty()) bitmap = Bitmap(1, 1);
+    bitmap.Premultiply();
+    entry.source = texture;
+    entry.bytes = BytesOf(bitmap);
+    entry.levels.push_back({std::move(bitmap), {}});
+  }
+  entry.lastFrame = frame_;
+
+  const Vec2 enough = glm::max(pixels, Vec2(1, 1)) * kMostTexelsPerPixel;
+  std::size_t index = 0;
+  for (; entry.levels[index].bitmap.width > enough.x && entry.levels[index].bitmap.height > enough.y; ++index) {
+    if (index + 1 < entry.levels.size()) continue;
+    entry.levels.push_back({entry.levels[index].bitmap.Halved(), {}});
+    entry.bytes += BytesOf(entry.levels.back().bitmap);
+  }
+  Level& level = entry.levels[index];
+  std::optional<Region>& region = level.regions[softEdge];
+  if (!region) region = Upload(entry, level.bitmap, softEdge);
+  return *region;
+}
+
+Region PictureCache::Upload(Entry& entry, const Bitmap& bitmap, bool softEdge) {
+  const Bitmap padded = WithGutter(bitmap, softEdge);
+  if (Atlas::Takes(padded)) return atlas_.Add(padded, kGutter);
+  entry.bytes += BytesOf(padded);
+  const Region region = entry.ownPages.emplace_back(padded.width, padded.height).Put(padded, 0, 0, kGutter);
+  if (padded.IsOpaque()) entry.opaquePages.push_back(region.page);
+  return region;
+}
+
+const PictureCache::Glyph& PictureCache::Letter(const GlyphKey& key) {
+  if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
+  const GlyphPicture picture = Font::Default().Draw(key.code, key.pixelSize, key.outline, key.drop);
+  Glyph glyph{{}, Vec2(picture.left, picture.top - picture.bitmap.height)};
+  if (!picture.bitmap.pixels.empty()) glyph.region = atlas_.Add(WithGutter(picture.bitmap, true), kGutter);
+  return glyphs_[key] = glyph;
+}
+
+Region PictureCache::White() {
+  if (!white_) {
+    white_ = atlas_.Add(WithGutter(Bitmap(1, 1, {255, 255, 255, 255}), false), kGutter);
+    white_->extent = Vec2(0);
+  }
+  return *white_;
+}
+
+bool PictureCache::IsOpaque(unsigned page) const {
+  return std::ranges::any_of(entries_,
+                             [&](const auto& item) { return std::ranges::count(item.second.opaquePages, page) > 0; });
+}
+
+void PictureCache::BeginFrame() {
+  DropIdleTextures();
+  if (atlasLimit_ == 0) {
+    // The last frame filled an empty atlas, and so has shown how much a frame needs.
+    atlasLimit_ = std::max(kAtlasLimit, atlas_.Filled() + kAtlasHeadroom);
+  } else if (atlas_.Filled() > atlasLimit_) {
+    ClearAtlas();
+  }
+  ++frame_;
+}
+
+void PictureCache::DropIdleTextures() {
+  std::erase_if(entries_, [](const auto& item) { return item.second.source.expired(); });
+  for (;;) {
+    std::size_t idle = 0;
+    auto oldest = entries_.end();
+    for (auto item = entries_.begin(); item != entries_.end(); ++item) {
+      if (item->second.lastFrame == frame_) continue;
+      idle += item->second.bytes;
+      if (oldest == entries_.end() || item->second.lastFrame < oldest->second.lastFrame) oldest = item;
+    }
+    if (idle <= kIdleBytes) return;
+    entries_.erase(oldest);
+  }
+}
+
+void PictureCache::ClearAtlas() {
+  atlas_.Clear();
+  atlasLimit_ = 0;
+  glyphs_.clear();
+  white_.reset();
+  for (auto& [texture, entry] : entries_) {
+    for (Level& level : entry.levels) {
+      for (std::optional<Region>& region : level.regions) {
+        const auto isOwn = [&](const GlTexture& page) { return page.Id() == region->page; };
+        if (region && std::ranges::none_of(entry.ownPages, isOwn)) region.reset();
+      }
+    }
+  }
+}
+
+std::size_t PictureCache::Bytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [texture, entry] : entries_) bytes += entry.bytes;
+  return bytes;
+}
+
+}  // namespace quillon

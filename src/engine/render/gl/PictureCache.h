@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <compare>
+#include <list>
+#include <map>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Atlas.h"
+
+namespace quillon {
+
+/// Puts textures and letters on the graphics device when they are first drawn, and drops those no longer drawn.
+///
+/// In place of mip maps, which cost a software renderer dearly on every pixel, each texture is halved until it suits
+/// the size at which it shows, and that copy alone is uploaded.
+class PictureCache {
+ public:
+  struct GlyphKey {
+    char32_t code;
+    int pixelSize;
+    float outline;
+    float drop;
+    auto operator<=>(const GlyphKey&) const = default;
+  };
+  struct Glyph {
+    Region region;    ///< Page 0 for a blank.
+    Vec2 bottomLeft;  ///< From the pen, in pixels.
+  };
+
+  /// The copy of `texture` that suits `pixels` on screen. With `softEdge` it is surrounded by clear pixels, otherwise
+  /// its edge pixels go on.
+  Region Picture(const TexturePtr& texture, Vec2 pixels, bool softEdge);
+  const Glyph& Letter(const GlyphKey& key);
+  /// Plain white.
+  Region White();
+  /// Whether nothing shows through any pixel of the page.
+  bool IsOpaque(unsigned page) const;
+
+  /// Frees what has gone out of use. No region handed out before stays valid.
+  void BeginFrame();
+  /// The memory that textures take here and on the device, apart from the atlas.
+  std::size_t Bytes() const;
+
+ private:
+  struct Level {
+    Bitmap bitmap;                                 ///< Premultiplied.
+    std::array<std::optional<Region>, 2> regions;  ///< By soft edge.
+  };
+  struct Entry {
+    std::weak_ptr<Texture> source;
+    std::vector<Level> levels;
+    std::list<GlTexture> ownPages;
+    std::vector<unsigned> opaquePages;
+    std::size_t bytes = 0;
+    long lastFrame = 0;
+  };
+
+  Region Upload(Entry& entry, const Bitmap& bitmap, bool softEdge);
+  void DropIdleTextures();
+  void ClearAtlas();
+
+  Atlas atlas_;
+  float atlasLimit_ = 0;
+  std::unordered_map<const Texture*, Entry> entries_;
+  std::map<GlyphKey, Glyph> glyphs_;
+  std::optional<Region> white_;
+  long frame_ = 0;
+};
+
+}  // namespace quillon
