@@ -1,10 +1,14 @@
 #include "content/Content.h"
 
+#include "core/GameHooks.h"
 #include "engine/Engine.h"
+#include "progression/achievements/AchievementManager.h"
 
 namespace quillon {
 
-void InstallContent(Engine&) {}
+void InstallContent(Engine&) {
+  GameHooks::setDailyGoals = [] { AchievementManager::Instance().SetDailyGoals(); };
+}
 
 void LaunchGame(Engine& engine) {
   InstallContent(engine);
