@@ -7,12 +7,12 @@
 #include <numeric>
 #include <optional>
 
+#include "core/Device.h"
 #include "core/EventManager.h"
 #include "core/GameHooks.h"
 #include "core/ShareClass.h"
 #include "core/analytics/ReportManager.h"
 #include "core/state/Saved.h"
-#include "core/Device.h"
 
 namespace quillon {
 namespace {

@@ -8,8 +8,8 @@
 #include "core/Singleton.h"
 #include "core/state/Record.h"
 #include "core/state/Skin.h"
-#include "engine/scene/PerRun.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/PerRun.h"
 
 namespace quillon {
 

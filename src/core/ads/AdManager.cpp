@@ -38,15 +38,23 @@ std::optional<VideoAds_Type> ReportedKindOf(RewardType purpose) {
     case RewardType::Bomb_Block:
     case RewardType::Reset:
     case RewardType::Bomb_Start:
-    case RewardType::Time_Start: return VideoAds_Type::Item;
+    case RewardType::Time_Start:
+      return VideoAds_Type::Item;
     case RewardType::GetThemeSkin:
-    case RewardType::SkinGift: return VideoAds_Type::Skin;
-    case RewardType::SigninDouble: return VideoAds_Type::Daily;
-    case RewardType::LevelRewardDouble: return VideoAds_Type::Gift;
-    case RewardType::ContinueGame: return VideoAds_Type::ContinueGame;
-    case RewardType::GetFreeCoin: return VideoAds_Type::Coin;
-    case RewardType::GetDailyShopGift: return VideoAds_Type::Shop;
-    default: return std::nullopt;
+    case RewardType::SkinGift:
+      return VideoAds_Type::Skin;
+    case RewardType::SigninDouble:
+      return VideoAds_Type::Daily;
+    case RewardType::LevelRewardDouble:
+      return VideoAds_Type::Gift;
+    case RewardType::ContinueGame:
+      return VideoAds_Type::ContinueGame;
+    case RewardType::GetFreeCoin:
+      return VideoAds_Type::Coin;
+    case RewardType::GetDailyShopGift:
+      return VideoAds_Type::Shop;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -60,7 +68,8 @@ AdManager::AdManager() = default;
 AdManager::~AdManager() = default;
 
 void AdManager::SetPauseType(PauseType type) {
-  static constexpr std::array kNames{"None", "InterstitialAD", "RewardAD", "", "Rate", "PrivacyPolicy", "ContactUs", "Email"};
+  static constexpr std::array kNames{"None", "InterstitialAD", "RewardAD",  "",
+                                     "Rate", "PrivacyPolicy",  "ContactUs", "Email"};
   pauseType_ = type;
   Log::Debug("pauseType: {}", kNames.at(static_cast<size_t>(type)));
 }

@@ -17,7 +17,15 @@ class IConfigUtilityClient;
 enum class InterType { GiveUp, Retry, Passed };
 
 /// Why the application was last left.
-enum class PauseType { None = 0, InterstitialAD = 1, RewardAD = 2, Rate = 4, PrivacyPolicy = 5, ContactUs = 6, Email = 7 };
+enum class PauseType {
+  None = 0,
+  InterstitialAD = 1,
+  RewardAD = 2,
+  Rate = 4,
+  PrivacyPolicy = 5,
+  ContactUs = 6,
+  Email = 7
+};
 
 /// Decides when ads are shown. A screen asks for a video with `OnAdBtnClick`, and grants its reward on "RewardFinish"
 /// if `rewardType` is still its own.

@@ -12,7 +12,22 @@
 namespace quillon {
 namespace {
 
-constexpr std::array kEventNames{"ScreenSize", "LevelPassed_FirstPlay", "LevelFailed_FirstPlay", "Rating", "LevelPassed", "BigLevelPassed", "LevelFailed", "Item1Use", "Item2Use", "Item3Use", "Item4Use", "PlayerFirstPathNode", "SkinUnlock", "FullAdsShow", "VideoAdsShow", "FullAdsIsReady"};
+constexpr std::array kEventNames{"ScreenSize",
+                                 "LevelPassed_FirstPlay",
+                                 "LevelFailed_FirstPlay",
+                                 "Rating",
+                                 "LevelPassed",
+                                 "BigLevelPassed",
+                                 "LevelFailed",
+                                 "Item1Use",
+                                 "Item2Use",
+                                 "Item3Use",
+                                 "Item4Use",
+                                 "PlayerFirstPathNode",
+                                 "SkinUnlock",
+                                 "FullAdsShow",
+                                 "VideoAdsShow",
+                                 "FullAdsIsReady"};
 constexpr std::array kLevelOnceNames{"Start", "Screw", "NoHoles", "TimeOut", "Retry", "Passed"};
 constexpr std::array kSkinNames{"Bg", "Broad", "Screw"};
 constexpr std::array kGotWayNames{"Coin", "AD"};
@@ -27,7 +42,8 @@ struct Milestone {
   int levels;
   int ads;
 };
-constexpr Milestone kMilestones[] = {{10, 4, 1}, {20, 9, 3}, {50, 24, 11}, {120, 59, 12}, {150, 74, 24}, {500, 249, 24}};
+constexpr Milestone kMilestones[] = {{10, 4, 1},    {20, 9, 3},    {50, 24, 11},
+                                     {120, 59, 12}, {150, 74, 24}, {500, 249, 24}};
 
 std::string NameIn(const auto& names, auto member) { return names.at(static_cast<size_t>(member)); }
 
@@ -62,7 +78,9 @@ void ReportManager::ReportEvent(AnalyticsEventType type, int value) { Send(type,
 
 void ReportManager::ReportEvent(AnalyticsEventType type, bool ok) { Send(type, ok ? "Yes" : "No"); }
 
-void ReportManager::ReportEvent(AnalyticsEventType type, VideoAds_Type kind) { Send(type, NameIn(kVideoAdsNames, kind)); }
+void ReportManager::ReportEvent(AnalyticsEventType type, VideoAds_Type kind) {
+  Send(type, NameIn(kVideoAdsNames, kind));
+}
 
 void ReportManager::ReportEvent(AnalyticsEventType type, FullAds_Type kind) { Send(type, NameIn(kFullAdsNames, kind)); }
 

@@ -48,11 +48,13 @@ void ApplicationManager::HandOverAdResults() {
   if (AdManager::rewardLoaded.exchange(false)) EventManager::TriggerEvent("RewardLoadSuccess");
   if (AdManager::rewardShown.exchange(false)) GameData::RewardADCountAdd();
   if (AdManager::interstitialShown.exchange(false)) GameData::InnerADCountAdd();
-  if (AdManager::adDisplayAdd.exchange(false)) GameData::SetCompleteAdDisplayCount(GameData::CompleteAdDisplayCount() + 1);
+  if (AdManager::adDisplayAdd.exchange(false))
+    GameData::SetCompleteAdDisplayCount(GameData::CompleteAdDisplayCount() + 1);
 }
 
 void ApplicationManager::RouteBackKey() {
-  if (!BackKey::IsPressed() || !Splash::isClosed || GameData::theLastScene == "Splash" || ShareClass::CloseInput) return;
+  if (!BackKey::IsPressed() || !Splash::isClosed || GameData::theLastScene == "Splash" || ShareClass::CloseInput)
+    return;
   BackKey::Consume();
   if (!PopupManager::Instance()->OnESCBtnClick()) SceneManager::OnESCBtnClick();
 }
@@ -60,7 +62,9 @@ void ApplicationManager::RouteBackKey() {
 void ApplicationManager::PingGoogle() {
   constexpr double kTimeOutSeconds = 30;
   const std::string address = device::Current().Settings().Text("links/pingAddress");
-  if (!address.empty()) Start(Tools::WebRequestUtil::DoServerRequest(address, [](bool) {}, kTimeOutSeconds));
+  if (!address.empty())
+    Start(Tools::WebRequestUtil::DoServerRequest(
+        address, [](bool) {}, kTimeOutSeconds));
 }
 
 void ApplicationManager::JumpToGoogle() {

@@ -47,11 +47,16 @@ std::string LanguageService::GetStringByKey(std::string_view key, const std::vec
 
 std::string LanguageService::GetBoosterName(PropType type) {
   switch (type) {
-    case PropType::Undo: return "undo";
-    case PropType::Screwdriver: return "unscrew";
-    case PropType::Bomb_Block: return "lighting";
-    case PropType::Reset: return "replay";
-    default: return "";
+    case PropType::Undo:
+      return "undo";
+    case PropType::Screwdriver:
+      return "unscrew";
+    case PropType::Bomb_Block:
+      return "lighting";
+    case PropType::Reset:
+      return "replay";
+    default:
+      return "";
   }
 }
 

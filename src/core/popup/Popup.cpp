@@ -68,9 +68,9 @@ void Popup::PlayEntrance(std::function<void()> onStart) {
 void Popup::PlayExit() {
   StopAnimations();
   if (exit == Exit::Shrink) tween::Scale(Scaled(), 0, kAnimationSeconds);
-  tween::Fade(canvasGroup(), 0, kAnimationSeconds)
-      .OnStart(this, [this] { OnPopupHide(); })
-      .OnComplete(this, [this] { FinishHiding(); });
+  tween::Fade(canvasGroup(), 0, kAnimationSeconds).OnStart(this, [this] { OnPopupHide(); }).OnComplete(this, [this] {
+    FinishHiding();
+  });
   PopupManager::Instance()->Hide(*this);
   After(kAnimationSeconds / 2, [this] { HalfPopupHide(); });
 }

@@ -28,8 +28,8 @@ void StrategyBtn::OnBtnClick() {
 void StrategyBtn::Refresh() {
   const Preferences& prefs = device::Prefs();
   const Ref<Node> label = node().Find("Text");
-  label->GetOrAdd<Text>().text = prefs.HasKey(testName) ? fmt::format("{} {}", displayStr_, prefs.GetInt(testName))
-                                                         : displayStr_;
+  label->GetOrAdd<Text>().text =
+      prefs.HasKey(testName) ? fmt::format("{} {}", displayStr_, prefs.GetInt(testName)) : displayStr_;
 }
 
 }  // namespace quillon

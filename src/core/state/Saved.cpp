@@ -10,7 +10,9 @@ namespace quillon::saved {
 
 int ToCount(double number) { return static_cast<int>(std::clamp<double>(number, 0, kMaxCount)); }
 
-int Count(const char* key, int fallback, int most) { return std::clamp(device::Prefs().GetInt(key, fallback), 0, most); }
+int Count(const char* key, int fallback, int most) {
+  return std::clamp(device::Prefs().GetInt(key, fallback), 0, most);
+}
 
 int Index(const char* key, size_t size) {
   const int index = Count(key);

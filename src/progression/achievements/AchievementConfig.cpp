@@ -4,14 +4,15 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "core/GameData.h"
 #include "core/Device.h"
+#include "core/GameData.h"
 
 namespace quillon::AchievementConfig {
 namespace {
 
-constexpr std::array<std::string_view, 12> kNames{"Level",    "Bomb",    "Time",    "Screwdriver", "Undo",    "SkinBG",
-                                                  "SkinBolt", "LogInto", "Regular", "Golden",      "Diamond", "Supreme"};
+constexpr std::array<std::string_view, 12> kNames{"Level",   "Bomb",   "Time",     "Screwdriver",
+                                                  "Undo",    "SkinBG", "SkinBolt", "LogInto",
+                                                  "Regular", "Golden", "Diamond",  "Supreme"};
 constexpr int kFlatReward = 15;
 /// Keeps the formulas within an int whatever was stored.
 constexpr double kMostCompletions = 1'000'000;
@@ -27,17 +28,28 @@ int RewardFrom(int least, int completeCount) { return std::clamp(least + 5 * com
 int CounterOf(AchievementID id) {
   using enum AchievementID;
   switch (id) {
-    case Level: return GameData::Level();
-    case Bomb: return GameData::Bomb_BlockUseCount();
-    case Time: return GameData::TimeUseCount();
-    case Screwdriver: return GameData::ScrewdriverUseCount();
-    case Undo: return GameData::UndoUseCount();
-    case SkinBG: return static_cast<int>(GameData::skin().bg.size());
-    case SkinBolt: return static_cast<int>(GameData::skin().screw.size());
-    case Golden: return GameData::record().goldenWheelCount;
-    case Diamond: return GameData::record().diamondWheelCount;
-    case Supreme: return GameData::record().supremeWheelCount;
-    default: return 0;
+    case Level:
+      return GameData::Level();
+    case Bomb:
+      return GameData::Bomb_BlockUseCount();
+    case Time:
+      return GameData::TimeUseCount();
+    case Screwdriver:
+      return GameData::ScrewdriverUseCount();
+    case Undo:
+      return GameData::UndoUseCount();
+    case SkinBG:
+      return static_cast<int>(GameData::skin().bg.size());
+    case SkinBolt:
+      return static_cast<int>(GameData::skin().screw.size());
+    case Golden:
+      return GameData::record().goldenWheelCount;
+    case Diamond:
+      return GameData::record().diamondWheelCount;
+    case Supreme:
+      return GameData::record().supremeWheelCount;
+    default:
+      return 0;
   }
 }
 
@@ -81,7 +93,8 @@ int WheelAchievement::GetTarget(int completeCount) {
 }
 int WheelAchievement::GetReward(int completeCount) { return RewardFrom(20, completeCount); }
 
-LevelAchievementD::LevelAchievementD(AchievementID id) : AchievementEntityD(DailyGoal(id, 5 * device::Rng().Range(4, 7))) {}
+LevelAchievementD::LevelAchievementD(AchievementID id)
+    : AchievementEntityD(DailyGoal(id, 5 * device::Rng().Range(4, 7))) {}
 PropAchievementD::PropAchievementD(AchievementID id)
     : AchievementEntityD(DailyGoal(id, device::Rng().Value() < 0.5f ? 3 : 5)) {}
 CollectAchievementD::CollectAchievementD(AchievementID id) : AchievementEntityD(DailyGoal(id, 1)) {}

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/state/Saved.h"
 #include "core/Device.h"
+#include "core/state/Saved.h"
 
 namespace quillon {
 
@@ -38,18 +38,23 @@ void AchievementManager::SetDailyGoals() {
 std::optional<AchievementEntity> AchievementManager::GetTaskChildType(AchievementID id, int completeCount) {
   using enum AchievementID;
   switch (id) {
-    case Level: return LevelAchievement(id, completeCount);
+    case Level:
+      return LevelAchievement(id, completeCount);
     case Bomb:
     case Time:
     case Screwdriver:
-    case Undo: return PropAchievement(id, completeCount);
+    case Undo:
+      return PropAchievement(id, completeCount);
     case SkinBG:
-    case SkinBolt: return CollectAchievement(id, completeCount);
-    case LogInto: return ActionAchievement(id, completeCount);
+    case SkinBolt:
+      return CollectAchievement(id, completeCount);
+    case LogInto:
+      return ActionAchievement(id, completeCount);
     case Regular:
     case Golden:
     case Diamond:
-    case Supreme: return WheelAchievement(id, completeCount);
+    case Supreme:
+      return WheelAchievement(id, completeCount);
   }
   return std::nullopt;
 }

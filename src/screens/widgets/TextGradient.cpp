@@ -1,6 +1,5 @@
 #include "screens/widgets/TextGradient.h"
 
-
 namespace quillon {
 
 void TextGradient::ModifyMesh(Mesh& vertices) const {
