@@ -26,6 +26,8 @@ class AudioDevice {
   virtual void SetPaused(Voice voice, bool paused) = 0;
   /// Whether the voice has neither ended nor been stopped.
   virtual bool IsAlive(Voice voice) const = 0;
+  /// Holds every sound while the game is in the background.
+  virtual void SetSuspended(bool suspended) = 0;
 
  private:
   AudioSource music_{*this, true};

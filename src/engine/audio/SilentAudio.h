@@ -19,6 +19,7 @@ class SilentAudio final : public AudioDevice {
   }
   void Stop(Voice voice) override { std::erase(loops_, voice); }
   void SetPaused(Voice, bool) override {}
+  void SetSuspended(bool) override {}
   bool IsAlive(Voice voice) const override { return std::find(loops_.begin(), loops_.end(), voice) != loops_.end(); }
 
   /// The asset paths of the latest clips started, oldest first.

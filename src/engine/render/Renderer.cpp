@@ -205,11 +205,11 @@ Renderer::Renderer(const AssetFiles& files) : device_(std::make_unique<Device>(f
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const Engine& engine) {
+void Renderer::Draw(const Engine& engine, glm::ivec2 origin) {
   device_->pictures.BeginFrame();
   device_->batcher.Reset();
   Frame(*device_, engine).AddAll(CollectGraphics(engine));
-  drawCalls_ = device_->batcher.Submit(engine.camera().ScreenSize());
+  drawCalls_ = device_->batcher.Submit(origin, engine.camera().ScreenSize());
 }
 
 std::size_t Renderer::TextureBytes() const { return device_->pictures.Bytes(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <glm/vec2.hpp>
 #include <memory>
 
 namespace quillon {
@@ -15,8 +16,8 @@ class Renderer {
   explicit Renderer(const AssetFiles& files);
   ~Renderer();
 
-  /// Fills the bound framebuffer, which has the camera's screen size.
-  void Draw(const Engine& engine);
+  /// Draws the camera's screen into the bound framebuffer, with its lower left corner at `origin` and black around it.
+  void Draw(const Engine& engine, glm::ivec2 origin = {0, 0});
 
   /// Of the last frame.
   int DrawCalls() const { return drawCalls_; }

@@ -78,8 +78,8 @@ void Batcher::SetState(const DrawState& state) {
     batches_.push_back({state, static_cast<int>(vertices_.size())});
 }
 
-int Batcher::Submit(glm::ivec2 size) {
-  glViewport(0, 0, size.x, size.y);
+int Batcher::Submit(glm::ivec2 origin, glm::ivec2 size) {
+  glViewport(origin.x, origin.y, size.x, size.y);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DITHER);
   glClearColor(0, 0, 0, 1);
@@ -92,14 +92,14 @@ int Batcher::Submit(glm::ivec2 size) {
 
   for (std::size_t i = 0; i < batches_.size(); ++i) {
     const int end = i + 1 < batches_.size() ? batches_[i + 1].first : static_cast<int>(vertices_.size());
-    Apply(batches_[i].state);
+    Apply(batches_[i].state, origin);
     glDrawArrays(GL_TRIANGLES, batches_[i].first, end - batches_[i].first);
   }
   glDisable(GL_SCISSOR_TEST);
   return static_cast<int>(batches_.size());
 }
 
-void Batcher::Apply(const DrawState& state) const {
+void Batcher::Apply(const DrawState& state, glm::ivec2 origin) const {
   using Stencil = DrawState::Stencil;
   glUseProgram(programs_[state.shader]);
   if (state.shader == DrawState::kEffects) glUniform4fv(effectsUniform_, 1, &state.effects.x);
@@ -107,7 +107,7 @@ void Batcher::Apply(const DrawState& state) const {
   Switch(GL_BLEND, state.blend);
 
   Switch(GL_SCISSOR_TEST, state.scissor.has_value());
-  if (state.scissor) glScissor(state.scissor->x, state.scissor->y, state.scissor->z, state.scissor->w);
+  if (const auto& box = state.scissor) glScissor(origin.x + box->x, origin.y + box->y, box->z, box->w);
 
   Switch(GL_STENCIL_TEST, state.stencil != Stencil::Off);
   if (state.stencil == Stencil::Off) return;

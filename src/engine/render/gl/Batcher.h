@@ -50,7 +50,7 @@ class Batcher {
   void SetState(const DrawState& state);
   void Add(const Vertex& vertex) { vertices_.push_back(vertex); }
   /// Clears the bound framebuffer, draws what has been gathered, and answers the number of draw calls.
-  int Submit(glm::ivec2 size);
+  int Submit(glm::ivec2 origin, glm::ivec2 size);
 
  private:
   struct Batch {
@@ -58,7 +58,7 @@ class Batcher {
     int first;
   };
 
-  void Apply(const DrawState& state) const;
+  void Apply(const DrawState& state, glm::ivec2 origin) const;
 
   std::array<unsigned, DrawState::kShaderCount> programs_{};
   int effectsUniform_ = 0;

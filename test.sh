@@ -1,0 +1,34 @@
+#!/bin/bash
+# Installs what is missing and runs every check, or only those named: format, release, asan, tsan.
+# None needs a display or a sound card.
+set -euo pipefail
+cd "$(dirname "$(realpath "$0")")"
+
+check_format() {
+  find src tools tests \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 clang-format-16 --dry-run --Werror
+}
+
+# Builds a preset and runs its tests; further arguments go to ctest.
+test_preset() {
+  cmake --preset "$1"
+  cmake --build --preset "$1"
+  ctest --test-dir "build/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
+}
+
+checks=("$@")
+((${#checks[@]})) || checks=(format release asan tsan)
+
+tools/install-packages.sh
+for check in "${checks[@]}"; do
+  echo "== $check"
+  case $check in
+    format) check_format ;;
+    release | asan) test_preset "$check" ;;
+    tsan) test_preset tsan --label-regex '^adsdk$' ;; # Only the ad library has threads.
+    *)
+      echo "usage: $0 [format] [release] [asan] [tsan]" >&2
+      exit 2
+      ;;
+  esac
+done
+echo "Passed: ${checks[*]}"
