@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     if (!options.size) throw CLI::ValidationError("--size", "expected a size such as 540x960");
   };
   app.add_option_function<std::string>("--size", setSize, "Open the window at this size")->type_name("WxH");
-  app.add_flag_callback("--verbose", [] { Log::SetVerbose(true); }, "Write the debug log to standard error");
+  app.add_flag_callback(
+      "--verbose", [] { Log::SetVerbose(true); }, "Write the debug log to standard error");
   CLI11_PARSE(app, argc, argv);
 
   try {

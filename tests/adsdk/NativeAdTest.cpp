@@ -46,7 +46,8 @@ TEST_F(AdTest, ANativeAdFillsItsPlaceholdersAndGoesWithItsObject) {
 }
 
 TEST_F(AdTest, AnAdOpensOnlyWebLinks) {
-  Node& badge = engine.scene().Build("Badge", [](Node& node) { node.Add<AdChoices>().canvasGroup = node.Add<CanvasGroup>(); });
+  Node& badge =
+      engine.scene().Build("Badge", [](Node& node) { node.Add<AdChoices>().canvasGroup = node.Add<CanvasGroup>(); });
   auto& choices = *badge.Get<AdChoices>();
   for (const char* link : {"file:///etc/passwd", "https://a.example", "httpx://a", "--help", "", "HTTP://b.example"}) {
     choices.linkURL = link;

@@ -19,7 +19,8 @@ class LoopbackServer {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
-    if (bind(listener_, generic, size) != 0 || listen(listener_, 1) != 0 || getsockname(listener_, generic, &size) != 0) {
+    if (bind(listener_, generic, size) != 0 || listen(listener_, 1) != 0 ||
+        getsockname(listener_, generic, &size) != 0) {
       throw std::runtime_error("cannot listen on the loopback address");
     }
     url_ = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/ping";

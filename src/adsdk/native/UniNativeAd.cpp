@@ -9,7 +9,8 @@ namespace quillon::ConfigUtility {
 void UniNativeAdBase::LoadAd(std::shared_ptr<utility::NativeAd> libraryAd) {
   androidNativeAd = std::move(libraryAd);
   if (adContainer) return;
-  adContainer = std::make_shared<NativeAdContainer>(NativeAdContainer{utility::AdLibrary::getInstance(), androidNativeAd});
+  adContainer =
+      std::make_shared<NativeAdContainer>(NativeAdContainer{utility::AdLibrary::getInstance(), androidNativeAd});
 }
 
 void UniNativeAdBase::LoadAdFromData() {

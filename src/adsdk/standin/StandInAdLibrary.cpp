@@ -59,7 +59,8 @@ void StandInAdLibrary::initialize(const std::string&, const std::string&) {
   callbackThread_.Start();
 }
 
-void StandInAdLibrary::setOnConfigCenterUpdateListener(std::shared_ptr<utility::OnConfigCenterUpdateListener> listener) {
+void StandInAdLibrary::setOnConfigCenterUpdateListener(
+    std::shared_ptr<utility::OnConfigCenterUpdateListener> listener) {
   CallBack(options_.updateTicks, [listener] { listener->onConfigCenterUpdated(); });
 }
 

@@ -30,7 +30,8 @@ TEST(Preferences, ValuesKeepTheirTypesAcrossARestart) {
     prefs.DeleteKey("deleted");
   }
   const Preferences prefs(profile.Path());
-  EXPECT_EQ(prefs.All(), (Preferences::Table{{"int", -7}, {"whole float", 2.0f}, {"digits", "12"}, {awkward, awkward}}));
+  EXPECT_EQ(prefs.All(),
+            (Preferences::Table{{"int", -7}, {"whole float", 2.0f}, {"digits", "12"}, {awkward, awkward}}));
   EXPECT_EQ(prefs.GetInt("digits", 5), 5);
   EXPECT_EQ(prefs.GetFloat("int", 0.5f), 0.5f);
   EXPECT_EQ(prefs.GetString("int", "none"), "none");
@@ -89,7 +90,8 @@ TEST(Preferences, EveryDamagedDatabaseIsKeptAndTheGameStartsFresh) {
     }
     EXPECT_EQ(Preferences(profile.Path()).GetInt("Coin"), 2);
   }
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(profile.Read("preferences.db.damaged-" + std::to_string(i + 1)) == damaged[i]);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(profile.Read("preferences.db.damaged-" + std::to_string(i + 1)) == damaged[i]);
 }
 
 TEST(Preferences, ASecondCopyIsRefusedUntilTheFirstEnds) {
