@@ -114,7 +114,10 @@ bool Engine::StepAds() {
   AdService* ads = platform_.Ads();
   if (!ads) return false;
   const bool covered = ads->CoversGame();
-  if (std::exchange(behindAd_, covered) != covered) NotifyPause(covered);
+  if (std::exchange(behindAd_, covered) != covered) {
+    pointer_->Cancel();
+    NotifyPause(covered);
+  }
   Guard([&] { ads->Step(input_); });
   if (covered) DestroyDoomed();
   return covered;

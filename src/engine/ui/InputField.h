@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace quillon {
+
+class Text;
+
+/// One line of text in any script, typed at its end. The edit ends on Enter or with a press elsewhere.
+class InputField : public Component, public PointerHandler {
+ public:
+  /// Shows the text, never as markup, and a blinking caret.
+  Ref<Text> label;
+  bool interactable = true;
+  /// In characters.
+  std::size_t characterLimit = 64;
+  Callback<std::string> onEndEdit;
+
+  /// UTF-8.
+  const std::string& Value() const { return value_; }
+  void SetValue(std::string value);
+  bool IsFocused() const { return focused_; }
+  /// Begins an edit, if the field is interactable.
+  void Select();
+  void EndEdit();
+
+  void OnPointerClick(const PointerEvent&) override { Select(); }
+
+ protected:
+  void OnEnable() override { Refresh(); }
+  void OnDisable() override { SetFocused(false); }
+
+ private:
+  void OnFrame() override;
+  void Type(const std::string& typed);
+  void SetFocused(bool focused);
+  void Refresh();
+
+  std::string value_;
+  bool focused_ = false;
+  int ticksSinceKey_ = 0;
+  Ref<Node> caret_;
+};
+
+}  // namespace quillon
