@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "drive/Driver.h"
+
+namespace quillon {
+
+/// The whole game, played by taps on a fresh profile. A callback that throws fails the test.
+class GameTest : public ::testing::Test {
+ protected:
+  explicit GameTest(DriverOptions options = {}) : game(std::move(options)) {}
+
+  void TearDown() override { EXPECT_EQ(game.ErrorCount(), expectedErrors) << "see the log above"; }
+
+  /// Writes the save of a player who has reached that level and taken its gift. Before `Launch`.
+  void SaveAtLevel(int level) {
+    game.prefs().SetInt("Level", 2 * level - 2);
+    game.prefs().SetInt("Level_Reward", level);
+  }
+  /// Launches the game and waits for the splash screen to give way.
+  void Launch() {
+    game.Launch();
+    Await([&] { return game.Scene() != "Splash"; }, "the end of the splash screen");
+  }
+
+  /// Runs until the condition holds. If it does not within 30 s the test ends there.
+  void Await(const std::function<bool()>& condition, const std::string& what) {
+    if (game.WaitUntil(condition, 30)) return;
+    throw std::runtime_error("waited in vain for " + what + " in scene " + game.Scene() + " with popups " +
+                             ::testing::PrintToString(game.Popups()));
+  }
+  void AwaitScene(const std::string& scene) {
+    Await([&] { return game.Scene() == scene; }, scene);
+  }
+  /// Waits for that popup to be the top one, and for it to finish opening.
+  void AwaitPopup(const std::string& type) {
+    Await([&] { return TopPopup() == type; }, type);
+    game.Wait(0.4);
+  }
+  /// Waits until a tap would reach the button, and taps it.
+  void Press(const std::string& button) {
+    Await([&] { return Has(game.Buttons(), button); }, button);
+    game.Press(button);
+  }
+
+  std::string TopPopup() { return game.Popups().empty() ? "" : game.Popups().back(); }
+  bool Shows(const std::string& text) { return Has(game.Texts(), text); }
+  static bool Has(const std::vector<std::string>& all, const std::string& one) {
+    return std::find(all.begin(), all.end(), one) != all.end();
+  }
+
+  Driver game;
+  int expectedErrors = 0;
+};
+
+}  // namespace quillon

@@ -1,0 +1,144 @@
+#include "drive/Driver.h"
+
+#include <stdexcept>
+
+#include "content/Content.h"
+#include "core/popup/PopupManager.h"
+#include "engine/render/CollectGraphics.h"
+#include "engine/render/OffscreenSurface.h"
+#include "engine/render/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerRouter.h"
+
+namespace quillon {
+
+Driver::Driver(DriverOptions options) : options_(std::move(options)) { PowerOn(); }
+
+Driver::~Driver() = default;
+
+void Driver::PowerOn() {
+  platform_ = std::make_unique<HeadlessPlatform>(options_.device);
+  ads_ = &platform_->InstallAds<StandInAdLibrary>(StandInOptions{.mode = options_.ads});
+}
+
+Engine& Driver::engine() {
+  if (!engine_) throw std::runtime_error("the game has not been launched");
+  return *engine_;
+}
+
+void Driver::Launch() {
+  if (engine_) throw std::runtime_error("the game is already running");
+  engine_ = std::make_unique<Engine>(*platform_);
+  LaunchGame(*engine_);
+  Tick();
+}
+
+void Driver::Restart() {
+  earlierErrors_ = ErrorCount();
+  // Taken before the engine ends, so that nothing written while quitting can hide a fault.
+  const Preferences::Table saved = prefs().All();
+  options_.device.now = platform_->Now();
+  options_.device.size = platform_->ScreenSize();
+  engine_.reset();
+  platform_.reset();
+  PowerOn();
+  prefs().DeleteAll();
+  for (const auto& [key, value] : saved) prefs().Set(key, value);
+  Launch();
+}
+
+void Driver::Tick(int count) {
+  for (int i = 0; i < count; ++i) engine().Tick();
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
+  for (int left = TicksFor(seconds); !condition(); --left) {
+    if (left <= 0) return false;
+    Tick();
+  }
+  return true;
+}
+
+void Driver::Tap(Vec2 point) {
+  platform_->Input().Press(Flipped(point));
+  platform_->Input().Release(Flipped(point));
+  Tick(2);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+  constexpr int kSteps = 12;
+  platform_->Input().Press(Flipped(from));
+  Tick();
+  for (int step = 1; step <= kSteps; ++step) {
+    platform_->Input().Move(Flipped(glm::mix(from, to, static_cast<float>(step) / kSteps)));
+    Tick();
+  }
+  platform_->Input().Release(Flipped(to));
+  Tick();
+}
+
+void Driver::Back() {
+  platform_->Input().Back();
+  Tick();
+}
+
+void Driver::Type(std::string_view text) {
+  InputQueue& input = platform_->Input();
+  while (!text.empty()) {
+    const std::size_t length = std::min(text.find_first_of("\n\b"), text.size());
+    if (length > 0) {
+      input.Type(text.substr(0, length));
+    } else {
+      text.front() == '\n' ? input.Enter() : input.Backspace();
+    }
+    text.remove_prefix(std::max<std::size_t>(length, 1));
+    Tick();
+  }
+}
+
+void Driver::Press(std::string_view name) {
+  engine();
+  for (const Button* button : PointerRouter::VisibleButtons()) {
+    if (button->HandlerName() == name) return TapWorld({button->node().WorldRect().Center(), 0});
+  }
+  throw std::runtime_error("no visible button is named " + std::string(name));
+}
+
+void Driver::Shot(const std::string& file) {
+  if (!surface_) surface_ = std::make_unique<OffscreenSurface>();
+  surface_->SavePng(engine(), file);
+}
+
+Vec2 Driver::ToPixels(Vec3 world) { return Flipped(engine().camera().WorldToScreen(world)); }
+
+std::vector<std::string> Driver::Popups() {
+  std::vector<std::string> names;
+  if (const auto* manager = engine().scene().GetInChildren<PopupManager>()) {
+    for (const Ref<Popup>& popup : manager->OpeningPopupStack()) {
+      if (popup) names.emplace_back(ToString(popup->myType));
+    }
+  }
+  return names;
+}
+
+std::vector<std::string> Driver::Buttons() {
+  engine();
+  std::vector<std::string> names;
+  for (const Button* button : PointerRouter::ReachableButtons()) names.push_back(button->HandlerName());
+  return names;
+}
+
+std::vector<std::string> Driver::Texts() {
+  const Rect view = engine().camera().ViewRect();
+  std::vector<std::string> texts;
+  for (const PlacedGraphic& placed : CollectGraphics(engine())) {
+    const auto* label = dynamic_cast<const Text*>(placed.graphic);
+    if (!label || label->text.empty() || placed.alpha * label->color.a < 0.01f) continue;
+    const Rect bounds = label->WorldBounds();
+    const bool flat = std::abs(glm::determinant(glm::mat2(label->node().WorldMatrix()))) < 1e-9f;
+    if (!flat && view.Overlaps(bounds) && placed.clip.value_or(view).Overlaps(bounds)) texts.push_back(label->text);
+  }
+  return texts;
+}
+
+}  // namespace quillon

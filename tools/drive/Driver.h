@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "adsdk/standin/StandInAdLibrary.h"
+#include "engine/Engine.h"
+#include "engine/platform/HeadlessPlatform.h"
+
+namespace quillon {
+
+class OffscreenSurface;
+
+struct DriverOptions {
+  HeadlessOptions device{};
+  AdMode ads = AdMode::kWatch;
+};
+
+/// The whole game without a window, played by real input and run as fast as it goes.
+///
+/// Points are pixels from the top left. What cannot be done throws `std::runtime_error`. It starts no thread, and no
+/// graphics before the first shot, so until then the process may fork.
+class Driver {
+ public:
+  explicit Driver(DriverOptions options = {});
+  ~Driver();
+
+  HeadlessPlatform& platform() { return *platform_; }
+  Preferences& prefs() { return platform_->Prefs(); }
+  StandInAdLibrary& ads() { return *ads_; }
+  /// Only once launched.
+  Engine& engine();
+
+  /// Starts the game at its first scene.
+  void Launch();
+  /// Ends the game between two ticks, and starts it again on the same profile and clock.
+  void Restart();
+
+  void Tick(int count = 1);
+  void Wait(double seconds) { Tick(TicksFor(seconds)); }
+  /// Runs until the condition holds; false if it did not within that many seconds.
+  bool WaitUntil(const std::function<bool()>& condition, double seconds = 20);
+
+  /// Takes two ticks: the press and the release.
+  void Tap(Vec2 point);
+  void TapWorld(Vec3 world) { Tap(ToPixels(world)); }
+  void Drag(Vec2 from, Vec2 to);
+  void Back();
+  /// A line break is the Enter key, and a backspace character that key.
+  void Type(std::string_view text);
+  /// Taps the middle of the front-most visible button of that name, whatever may lie in front of it.
+  void Press(std::string_view name);
+  void Shot(const std::string& file);
+
+  Vec2 ToPixels(Vec3 world);
+  std::string Scene() { return engine().SceneName(); }
+  /// The open popups' types, the top one last.
+  std::vector<std::string> Popups();
+  /// The buttons that a tap would reach.
+  std::vector<std::string> Buttons();
+  /// The texts on screen.
+  std::vector<std::string> Texts();
+  /// How many callbacks have thrown, in all runs.
+  int ErrorCount() const { return earlierErrors_ + (engine_ ? engine_->ErrorCount() : 0); }
+
+ private:
+  void PowerOn();
+  /// The engine counts y from the bottom.
+  Vec2 Flipped(Vec2 point) const { return {point.x, static_cast<float>(platform_->ScreenSize().y) - point.y}; }
+
+  DriverOptions options_;
+  std::unique_ptr<HeadlessPlatform> platform_;
+  StandInAdLibrary* ads_ = nullptr;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<OffscreenSurface> surface_;
+  int earlierErrors_ = 0;
+};
+
+}  // namespace quillon
