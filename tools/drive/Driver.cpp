@@ -115,7 +115,7 @@ std::vector<std::string> Driver::Popups() {
   std::vector<std::string> names;
   if (const auto* manager = engine().scene().GetInChildren<PopupManager>()) {
     for (const Ref<Popup>& popup : manager->OpeningPopupStack()) {
-      if (popup) names.emplace_back(ToString(popup->myType));
+      if (popup) names.emplace_back(NameOf(popup->myType));
     }
   }
   return names;

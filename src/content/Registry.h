@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/Templates.h"
+
+namespace quillon {
+
+// Each of these adds the scenes and templates of one topic; `InstallContent` calls them all.
+
+void RegisterSplash(Templates& templates);
+void RegisterResetAsk(Templates& templates);
+
+}  // namespace quillon

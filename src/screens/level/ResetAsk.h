@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/popup/Popup.h"
+
+namespace quillon {
+
+/// Asks before the reset booster is spent.
+class ResetAsk : public Popup {
+ public:
+  void OnResetClick();
+};
+
+}  // namespace quillon
