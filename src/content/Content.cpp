@@ -1,12 +1,17 @@
 #include "content/Content.h"
 
+#include "content/Registry.h"
 #include "core/GameHooks.h"
 #include "engine/Engine.h"
 #include "progression/achievements/AchievementManager.h"
 
 namespace quillon {
 
-void InstallContent(Engine&) {
+void InstallContent(Engine& engine) {
+  Templates& templates = engine.templates();
+  RegisterSplash(templates);
+  RegisterResetAsk(templates);
+
   GameHooks::setDailyGoals = [] { AchievementManager::Instance().SetDailyGoals(); };
 }
 

@@ -81,13 +81,10 @@ void Engine::LoadScene(const std::string& name) {
   nextScene_ = name;
 }
 
-void Engine::LoadSceneHeld(const std::string& name) {
-  templates_.Get(ScenePath(name));
-  heldScene_ = name;
-}
+void Engine::LoadSceneHeld(const std::string& name) { heldScene_ = name; }
 
 void Engine::ActivateHeldScene() {
-  if (heldScene_) nextScene_ = std::exchange(heldScene_, std::nullopt);
+  if (heldScene_) LoadScene(*std::exchange(heldScene_, std::nullopt));
 }
 
 void Engine::ReportError(const std::string& message) {

@@ -32,6 +32,8 @@ class PopupManager : public SceneSingleton<PopupManager> {
   /// Closes every popup, from the top down.
   void HideAll();
 
+  /// The open popups, the front-most last.
+  const std::vector<Ref<Popup>>& OpeningPopupStack() const { return openingPopupStack_; }
   /// The top of the stack, or none.
   Ref<Popup> CurrentPopup() const;
   /// Drops the popups that ended without closing. True if one remains on the stack.
