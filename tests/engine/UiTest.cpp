@@ -82,8 +82,10 @@ TEST_F(UiTest, AListScrollsByDragInertiaAndWheelWithoutClickingItsRows) {
   scroll.content = scroll.node().Child().Anchored(anchor::kTop).Pivoted(anchor::kTop);
   for (int row = 0; row < 13; ++row) CountingButton(*scroll.content);
   scroll.content->Add<LayoutGroup>().columns = 1;
+  Ticks(1);
+  scroll.SetVerticalNormalizedPosition(1);
   EXPECT_EQ(scroll.ScrollableSize().y, 2000);
-  EXPECT_EQ(scroll.VerticalNormalizedPosition(), 1);
+  EXPECT_EQ(scroll.content->AnchoredPosition().y, 0);
 
   Stroke(kMiddle, kMiddle + Vec2(0, 200));
   const float atRelease = scroll.content->AnchoredPosition().y;

@@ -104,7 +104,8 @@ Json RunCommand(Driver& driver, const std::string& line) {
     const int errorsBefore = driver.ErrorCount();
     Json answer{{"ok", true}};
     command->second(driver, arguments, answer);
-    if (driver.ErrorCount() > errorsBefore) throw std::runtime_error("a callback threw: " + driver.engine().LastError());
+    if (driver.ErrorCount() > errorsBefore)
+      throw std::runtime_error("a callback threw: " + driver.engine().LastError());
     return answer;
   } catch (const std::exception& error) {
     return {{"ok", false}, {"error", error.what()}};

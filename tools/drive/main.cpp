@@ -32,9 +32,12 @@ void AddOptions(CLI::App& app, DriverOptions& options) {
         device.now = *now;
       },
       "The device's local date and time");
-  const std::map<std::string, AdMode> modes{{"watch", AdMode::kWatch}, {"skip", AdMode::kSkip}, {"none", AdMode::kNone}};
-  app.add_option("--ads", options.ads, "watch, skip or none")->transform(CLI::CheckedTransformer(modes).description(""));
-  app.add_flag_callback("--verbose", [] { Log::SetVerbose(true); }, "Write the debug log");
+  const std::map<std::string, AdMode> modes{
+      {"watch", AdMode::kWatch}, {"skip", AdMode::kSkip}, {"none", AdMode::kNone}};
+  app.add_option("--ads", options.ads, "watch, skip or none")
+      ->transform(CLI::CheckedTransformer(modes).description(""));
+  app.add_flag_callback(
+      "--verbose", [] { Log::SetVerbose(true); }, "Write the debug log");
 }
 
 bool Serve(Driver& driver) {
