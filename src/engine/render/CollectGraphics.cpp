@@ -48,7 +48,9 @@ bool PlacedGraphic::Covers(Vec2 point) const {
   if (clip && !clip->Contains(point)) return false;
   const Mat4& world = graphic->node().WorldMatrix();
   const glm::mat2 axes{Vec2(world[0]), Vec2(world[1])};
-  return glm::determinant(axes) != 0 && graphic->LocalBounds().Contains(glm::inverse(axes) * (point - Vec2(world[3])));
+  // Rounding leaves a sliver of what stands edge-on.
+  if (std::abs(glm::determinant(axes)) < 1e-9f) return false;
+  return graphic->LocalBounds().Contains(glm::inverse(axes) * (point - Vec2(world[3])));
 }
 
 std::vector<PlacedGraphic> CollectGraphics(const Engine& engine) {
