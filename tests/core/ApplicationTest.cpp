@@ -2,6 +2,7 @@
 #include "core/CoreTest.h"
 #include "core/GameData.h"
 #include "core/GameHooks.h"
+#include "core/ShareClass.h"
 #include "core/app/ApplicationManager.h"
 #include "core/app/Tools.h"
 #include "core/sound/SoundManager.h"
@@ -59,6 +60,14 @@ TEST_F(ApplicationTest, AnEarlyPlayerIsRewoundAndTakenStraightIntoPlayWithMusic)
   EXPECT_TRUE(prefs.HasKey("FirstInstall") && prefs.HasKey("LevelOrderPlayer"));
 }
 
+TEST_F(ApplicationTest, TheCanvasSizeIsPublishedAndFollowsTheWindow) {
+  Launch(0);
+  EXPECT_EQ(ShareClass::screenSize, Vec2(1080, 2400));
+  platform.SetScreenSize({600, 800});
+  Ticks(1);
+  EXPECT_LT(glm::distance(ShareClass::screenSize, Vec2(1440, 1920)), 0.01f);
+}
+
 TEST_F(ApplicationTest, AReturningPlayerGoesHomeAndKeepsTheirTestGroup) {
   prefs.SetInt("FirstInstall", 1);
   Launch(7);
@@ -105,8 +114,8 @@ TEST_F(ApplicationTest, ThePingEndsWhetherTheServerAnswersFailsOrHangs) {
     LoopbackServer server;
     std::vector<bool> answers;
     const double sentAt = engine.Time();
-    ApplicationManager::Instance()->Start(
-        Tools::WebRequestUtil::DoServerRequest(server.Url(), [&](bool ok) { answers.push_back(ok); }, 30));
+    ApplicationManager::Instance()->Start(Tools::WebRequestUtil::DoServerRequest(
+        server.Url(), [&](bool ok) { answers.push_back(ok); }, 30));
     // The server runs on this thread: had a frame blocked on it, it would never hear the request.
     while (!server.Receive() && answers.empty()) Ticks(1);
     if (!status.empty()) server.Answer("HTTP/1.1 " + status + "\r\nContent-Length: 0\r\n\r\n");

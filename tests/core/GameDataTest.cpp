@@ -218,8 +218,8 @@ TEST_F(GameDataTest, TheGiftScheduleAnswersWithTheFirstRowOfALevel) {
 TEST_F(GameDataTest, AchievementsGrowWithTheirCompletions) {
   using enum AchievementID;
   const std::tuple<AchievementID, int, int, int> rows[] = {
-      {Level, 0, 10, 10},   {Level, 8, 230, 20}, {Level, 9, 280, 20}, {Level, -1, -220, 10}, {Undo, 2, 15, 15},
-      {LogInto, 6, 20, 20}, {Golden, 1, 5, 25},  {Regular, 5, 20, 30}, {SkinBG, 2, 5, 30},   {SkinBolt, 3, 8, 30},
+      {Level, 0, 10, 10},   {Level, 8, 230, 20}, {Level, 9, 280, 20},  {Level, -1, -220, 10}, {Undo, 2, 15, 15},
+      {LogInto, 6, 20, 20}, {Golden, 1, 5, 25},  {Regular, 5, 20, 30}, {SkinBG, 2, 5, 30},    {SkinBolt, 3, 8, 30},
   };
   for (const auto& [id, completions, target, reward] : rows) {
     const auto next = AchievementManager::GetTaskChildType(id, completions).value();

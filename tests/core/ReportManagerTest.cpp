@@ -37,7 +37,8 @@ TEST_F(ReportManagerTest, PathEventsComeOnceAndOnlyInTheFirstFiveLevels) {
     GameData::SetLevel(stage);
     ReportManager::ReportEvent(Event::PlayerFirstPathNode, LevelOnce_Type::TimeOut, stage);
   }
-  EXPECT_THAT(Reported(), ElementsAre("PlayerFirstPathNode type Level3TimeOut", "PlayerFirstPathNode type Level9TimeOut"));
+  EXPECT_THAT(Reported(),
+              ElementsAre("PlayerFirstPathNode type Level3TimeOut", "PlayerFirstPathNode type Level9TimeOut"));
 }
 
 TEST_F(ReportManagerTest, AMilestoneJudgesTheCountsSinceTheLastAndIsAttributedOnce) {

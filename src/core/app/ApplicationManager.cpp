@@ -31,6 +31,12 @@ void ApplicationManager::OnFrame() {
   RouteBackKey();
 }
 
+void ApplicationManager::OnScreenResize() {
+  const Camera& camera = Engine::Current().camera();
+  const float canvasHeight = 2 * camera.DefaultSize() * Camera::kCanvasUnitsPerWorldUnit;
+  ShareClass::screenSize = camera.ScreenSize() * canvasHeight / camera.ScreenSize().y;
+}
+
 void ApplicationManager::OnApplicationPause(bool paused) {
   if (!paused) device::Current().CancelNotifications();
 }

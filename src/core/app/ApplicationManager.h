@@ -21,6 +21,7 @@ class ApplicationManager : public SceneSingleton<ApplicationManager> {
  private:
   void OnFirstFrame() override { Start(Tick()); }
   void OnFrame() override;
+  void OnScreenResize() override;
   void OnApplicationPause(bool paused) override;
 
   static Task Tick();
