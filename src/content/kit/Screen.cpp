@@ -19,8 +19,7 @@ void AddPopups(Node& canvas) {
 void AddToast(Node& canvas) {
   auto& toast = canvas.Add<GameTip>();
   const PicturePiece plate = Picture(canvas, "UI/toast").Anchored(anchor::kBottom).Hidden();
-  const LabelPiece message = Lettering(plate).Font(46).Ink(kWhite).Stretched(50, 0, 50, 0);
-  message->wrap = true;
+  const LabelPiece message = Lettering(plate).Font(46).Ink(kWhite);
   toast.rt = plate;
   toast.cg = plate.node().Add<CanvasGroup>();
   toast.text = message;

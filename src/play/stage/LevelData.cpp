@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/GameData.h"
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
 #include "play/stage/BoardShape.h"
@@ -154,6 +155,12 @@ LevelData LevelData::CopyForPlay() const {
   LevelData copy = *this;
   copy.cameraSize = kReferenceCameraSize;
   return copy;
+}
+
+const std::vector<LevelData>& GameData::levels() {
+  static auto& list = PerRun<std::vector<LevelData>>();
+  if (list.empty()) list = LevelData::LoadList();
+  return list;
 }
 
 }  // namespace quillon
