@@ -1,0 +1,245 @@
+#include "engine/render/Renderer.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/render/CollectGraphics.h"
+#include "engine/render/GraphicTweens.h"
+#include "engine/render/OffscreenSurface.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
+#include "engine/scene/Canvas.h"
+#include "support/EngineTest.h"
+
+namespace quillon {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+Sprite Filled(int width, int height, Pixel pixel = {255, 255, 255, 255}) {
+  return Sprite::FromTexture(Texture::Create(Bitmap(width, height, pixel)));
+}
+
+/// Draws at half size, on black. Places are canvas units from the middle.
+class RendererTest : public EngineTest {
+ protected:
+  RendererTest() {
+    platform.SetScreenSize({540, 960});
+    Ticks(1);
+    canvas.Add<Canvas>().FitToScreen();
+  }
+
+  static Image& Box(Node& parent, Vec2 at, Color color, float side = 200) {
+    auto& image = parent.Child().At(at.x, at.y).Sized(side, side).Add<Image>();
+    image.color = color;
+    return image;
+  }
+  void Draw() { frame = surface.Capture(engine); }
+  Vec3 At(int x, int y) const {
+    const Pixel pixel = frame.At(270 + x / 2, 480 - y / 2);
+    return Vec3(pixel.r, pixel.g, pixel.b) / 255.0f;
+  }
+  testing::AssertionResult Shows(int x, int y, Vec3 color) const {
+    const Vec3 found = At(x, y);
+    if (glm::distance(found, color) < 0.04f) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "found " << found.r << ' ' << found.g << ' ' << found.b;
+  }
+
+  Node& canvas = engine.scene().Child();
+  OffscreenSurface surface;
+  Bitmap frame;
+};
+
+TEST_F(RendererTest, SortsFadesAndClipsForTheEyeAndTheFinger) {
+  Node& lifted = canvas.Child();
+  Box(lifted, {0, 600}, kRed);
+  lifted.Add<Canvas>().sortingOrder = 5;
+  Box(canvas, {100, 600}, kGreen);
+  Box(canvas, {200, 600}, kBlue);
+
+  Node& window = canvas.Child().Sized(100, 100);
+  window.Add<RectClip>();
+  window.Add<CanvasGroup>().alpha = 0.5f;
+  Image& clipped = Box(window, {0, 0}, kWhite);
+  clipped.node().Add<CanvasGroup>().alpha = 0.5f;
+
+  Draw();
+  EXPECT_TRUE(Shows(50, 600, kRed));
+  EXPECT_TRUE(Shows(150, 600, kBlue));
+  EXPECT_TRUE(Shows(40, 0, Vec3(0.25f)));
+  EXPECT_TRUE(Shows(60, 0, kBlack));
+
+  const PlacedGraphic placed = CollectGraphics(engine).at(2);
+  ASSERT_EQ(placed.graphic, &clipped);
+  EXPECT_TRUE(placed.Covers({0.4f, 0}));
+  EXPECT_FALSE(placed.Covers({0.6f, 0}));
+}
+
+TEST_F(RendererTest, SlicesAndFills) {
+  Bitmap picture(40, 40, {0, 255, 0, 255});
+  std::fill_n(picture.pixels.begin(), 40 * 10, Pixel{255, 0, 0, 255});
+  Image& sliced = Box(canvas, {0, 500}, kWhite, 400);
+  sliced.sprite = Sprite::FromTexture(Texture::Create(picture));
+  sliced.sprite.border = {4, 4, 4, 16};
+  sliced.fillAmount = 0.75f;
+  Image& dial = Box(canvas, {0, 0}, kBlue);
+  dial.fill = Image::Fill::Clockwise;
+  tween::Fill(dial, 0.3f, 0.1);
+  Run(0.2);
+
+  Draw();
+  EXPECT_TRUE(Shows(0, 696, kRed));
+  EXPECT_TRUE(Shows(90, 680, kGreen));
+  EXPECT_TRUE(Shows(110, 680, kBlack));
+  EXPECT_TRUE(Shows(90, 90, kBlue));
+  EXPECT_TRUE(Shows(90, -10, kBlue));
+  EXPECT_TRUE(Shows(50, -50, kBlack));
+  EXPECT_TRUE(Shows(-50, 50, kBlack));
+}
+
+TEST_F(RendererTest, AMaskCutsOnlyItsOwnLayerAndAFullStageTakesFewCalls) {
+  const Sprite hole = Sprite::Load("Sprites/UI/circle");
+  const auto rowOf = [](int layer) { return 2.0f * layer - 7; };
+  for (int i = 0; i < 26; ++i) {
+    const int layer = i % 8;
+    auto& board = engine.scene().Child().Add<SpriteRenderer>();
+    board.sprite = Filled(300, 1800, {static_cast<std::uint8_t>(255 - 30 * layer), 0, 0, 255});
+    board.sortingOrder = 24 - 2 * layer;
+    board.maskInteraction = MaskInteraction::VisibleOutside;
+    // Each layer is drilled in its own row and in all those above, so row n shows layer n + 1.
+    for (int row = layer; row < 8; ++row) {
+      auto& mask = board.node().Child().At(0, rowOf(row)).Add<SpriteMask>();
+      mask.sprite = hole;
+      mask.frontOrder = *board.sortingOrder + 1;
+      mask.backOrder = *board.sortingOrder - 1;
+    }
+  }
+
+  Draw();
+  for (int row = 0; row < 7; ++row) EXPECT_TRUE(Shows(0, 100 * rowOf(row), {(225 - 30 * row) / 255.0f, 0, 0})) << row;
+  EXPECT_TRUE(Shows(0, 700, kBlack));
+  EXPECT_TRUE(Shows(55, 755, kRed)) << "the clear corner of a mask cuts nothing";
+  EXPECT_LE(surface.renderer().DrawCalls(), 60);
+}
+
+TEST_F(RendererTest, MaterialsAreSharedUntilCopied) {
+  const auto shaded = [&](float y, const char* path) -> Image& {
+    Image& image = Box(canvas, {0, y}, {0.25f, 0, 0, 1});
+    image.material = Material::Load(path);
+    return image;
+  };
+  shaded(750, "Material/HDR").OwnMaterial().SetColor("_Color", {4, 4, 4, 1});
+  shaded(500, "Material/HDR");
+  shaded(250, "Material/Thread").material->SetFloat("_Min", 0.5f);
+  shaded(0, "Material/Reveal").material->SetFloat("_Value", 0.35f);
+  shaded(-250, "Material/Grey");
+  shaded(-500, "Material/FlowLight").material->SetFloat("_RunTime", engine.Time());
+  Run(0.42);
+
+  Draw();
+  const Vec3 plain(0.25f, 0, 0);
+  EXPECT_TRUE(Shows(0, 750, kRed));
+  EXPECT_TRUE(Shows(0, 500, plain));
+  EXPECT_TRUE(Shows(0, 270, plain));
+  EXPECT_TRUE(Shows(0, 230, kBlack));
+  EXPECT_GT(At(-90, 0).r, 0.2f);
+  EXPECT_TRUE(Shows(50, 0, kBlack));
+  EXPECT_TRUE(Shows(0, -250, Vec3(0.18f)));
+  EXPECT_GT(At(0, -500).g, 0.4f);
+  EXPECT_TRUE(Shows(90, -500, plain));
+}
+
+TEST_F(RendererTest, LettersStandOnAnOutlineThatModifiersLeaveAlone) {
+  struct Greening : VertexModifier {
+    void ModifyMesh(Mesh& vertices) const override {
+      for (Vertex& vertex : vertices) vertex.color = kGreen;
+    }
+  };
+  auto& label = canvas.Child().Add<Text>();
+  label.text = "I";
+  label.fontSize = 200;
+  label.outline = kBlue;
+  label.node().Add<Greening>();
+
+  Draw();
+  EXPECT_TRUE(Shows(0, 66, kGreen));
+  EXPECT_TRUE(Shows(0, -66, kGreen));
+  EXPECT_TRUE(Shows(0, 82, kBlue));
+  EXPECT_TRUE(Shows(0, 98, kBlack));
+  EXPECT_TRUE(Shows(0, -98, kBlue)) << "the lip";
+}
+
+TEST_F(RendererTest, FinePatternsBlendWhenScaledDown) {
+  Bitmap stripes(400, 400, {0, 0, 0, 255});
+  for (std::size_t i = 0; i < stripes.pixels.size(); i += 2) stripes.pixels[i] = {255, 255, 255, 255};
+  Box(canvas, {0, 0}, kWhite, 146).sprite = Sprite::FromTexture(Texture::Create(stripes));
+  Draw();
+  for (int x = -60; x < 60; x += 2) ASSERT_TRUE(Shows(x, 0, Vec3(0.5f)));
+}
+
+TEST_F(RendererTest, PicturesThatComeAndGoLeaveMemoryFlatAndTheRestIntact) {
+  Box(canvas, {0, 600}, kWhite).sprite = Filled(8, 8, {0, 0, 255, 255});
+  Image& passing = Box(canvas, {0, 0}, kWhite, 1000);
+  for (std::uint8_t i = 0; i < 120; ++i) {
+    const int side = i % 10 == 0 ? 800 : 560;  // With a page of its own, or on the atlas.
+    passing.sprite = Filled(side, side, {static_cast<std::uint8_t>(2 * i), 255, 0, 255});
+    Draw();
+    ASSERT_TRUE(Shows(0, 0, {2 * i / 255.0f, 1, 0}));
+    ASSERT_TRUE(Shows(0, 600, kBlue));
+    ASSERT_LT(surface.renderer().TextureBytes(), 6u << 20);
+  }
+}
+
+TEST_F(RendererTest, PixelsAreMadeOnlyWhenSeenAndBadAssetsAreNamed) {
+  Image& broken = Box(canvas, {5000, 0}, kWhite);
+  broken.sprite = {Texture::Deferred([] { return Bitmap::FromPng("junk"); }), {10, 10}};
+  Box(canvas, {0, 600}, kRed);
+  Draw();
+  EXPECT_EQ(engine.ErrorCount(), 0);
+
+  broken.node().At(0, 0);
+  Draw();
+  expectedErrors = 1;
+  EXPECT_TRUE(Shows(0, 600, kRed));
+  EXPECT_THAT([] { Sprite::Load("Sprites/none"); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Sprites/none")));
+}
+
+TEST_F(RendererTest, ParticlesFlyTrailAndEnd) {
+  const auto emitter = [&](Vec2 at, const ParticleSettings& settings) -> Node& {
+    return canvas.Build("", [&](Node& node) { node.At(at.x, at.y).Add<ParticleSystem>().settings = settings; });
+  };
+  const Ref<Node> shot = emitter({0, 0}, {.burst = 1,
+                                          .direction = {1, 0, 0},
+                                          .spread = 0,
+                                          .speed = 400,
+                                          .gravity = 800,
+                                          .size = 30,
+                                          .colors = {kRed},
+                                          .ending = ParticleSettings::Ending::Destroy});
+  Node& comet = emitter(
+      {-300, 600},
+      {.rate = 30, .loop = true, .size = 30, .worldSpace = true, .ending = ParticleSettings::Ending::Deactivate});
+  Run(0.25);
+  comet.At(300, 600);
+  Run(0.25);
+
+  Draw();
+  EXPECT_TRUE(Shows(200, -100, kRed));
+  EXPECT_TRUE(Shows(-300, 600, kWhite));
+  EXPECT_TRUE(Shows(300, 600, kWhite));
+  EXPECT_TRUE(surface.Capture(engine).pixels == frame.pixels) << "drawing changes nothing";
+
+  Run(1);
+  EXPECT_FALSE(shot);
+  comet.Get<ParticleSystem>()->Stop();
+  Run(0.9);
+  EXPECT_TRUE(comet.IsActive());
+  Run(0.3);
+  EXPECT_FALSE(comet.IsActive());
+  comet.SetActive(true);
+  EXPECT_TRUE(comet.Get<ParticleSystem>()->IsPlaying());
+}
+
+}  // namespace
+}  // namespace quillon
