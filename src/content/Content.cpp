@@ -9,6 +9,7 @@ namespace quillon {
 
 void InstallContent(Engine& engine) {
   Templates& templates = engine.templates();
+  RegisterFlyCoin(templates);
   RegisterSplash(templates);
   RegisterResetAsk(templates);
 
