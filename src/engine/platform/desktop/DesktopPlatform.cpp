@@ -11,6 +11,7 @@
 #include "engine/audio/MixerAudio.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/desktop/QuietDrivers.h"
 #include "engine/render/Bitmap.h"
 
 namespace quillon {
@@ -28,6 +29,7 @@ std::string ProfileDir(const DesktopOptions& options) {
 
 std::unique_ptr<AudioDevice> OpenAudio(const AssetFiles& files) {
   try {
+    const QuietDrivers quiet;
     return std::make_unique<MixerAudio>(files);
   } catch (const std::runtime_error& error) {
     Log::Info("Playing without sound: {}", error.what());

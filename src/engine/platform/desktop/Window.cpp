@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/platform/desktop/QuietDrivers.h"
 #include "engine/render/Bitmap.h"
 
 namespace quillon {
@@ -28,9 +29,12 @@ Window::Library::Library() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Through GLX, a missing driver would end the process from inside Xlib.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   // Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
   const char* drivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
+  const QuietDrivers quiet;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
   SDL_StopTextInput();
 }
@@ -46,6 +50,7 @@ Window::Window(const char* title, std::optional<glm::ivec2> size)
     SDL_GL_SetAttribute(bits, 8);
   }
   const glm::ivec2 wanted = size ? *size : SizeForDisplay();
+  const QuietDrivers quiet;
   window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.x, wanted.y,
                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
