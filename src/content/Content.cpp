@@ -12,6 +12,14 @@ void InstallContent(Engine& engine) {
   RegisterFlyCoin(templates);
   RegisterSplash(templates);
   RegisterResetAsk(templates);
+  RegisterRewardCell(templates);
+  RegisterTransition(templates);
+  RegisterStageBanner(templates);
+  RegisterWinStreak(templates);
+  RegisterWinCelebration(templates);
+  RegisterResultPopups(templates);
+  RegisterOffers(templates);
+  RegisterSettings(templates);
 
   GameHooks::setDailyGoals = [] { AchievementManager::Instance().SetDailyGoals(); };
 }

@@ -9,5 +9,13 @@ namespace quillon {
 void RegisterFlyCoin(Templates& templates);
 void RegisterSplash(Templates& templates);
 void RegisterResetAsk(Templates& templates);
+void RegisterRewardCell(Templates& templates);
+void RegisterTransition(Templates& templates);
+void RegisterStageBanner(Templates& templates);
+void RegisterWinStreak(Templates& templates);
+void RegisterWinCelebration(Templates& templates);
+void RegisterResultPopups(Templates& templates);
+void RegisterOffers(Templates& templates);
+void RegisterSettings(Templates& templates);
 
 }  // namespace quillon

@@ -1,0 +1,70 @@
+#include "content/level/OfferKit.h"
+
+#include "engine/ui/LayoutGroup.h"
+#include "screens/level/LeaveLevelPopup.h"
+#include "screens/level/Lose_InGameItem.h"
+#include "screens/widgets/DoScale.h"
+
+namespace quillon::kit {
+namespace {
+
+PayParts PayButton(Node& parent, Hue hue, std::string_view icon, std::string costKey, float costWidth,
+                   const Gain& gain) {
+  const bool tall = !gain.key.empty();
+  const ButtonPiece button = Button(parent, hue).Sized(400, tall ? 210 : 160);
+  if (tall) Label(button, gain.key, {std::to_string(gain.amount)}).Font(62).Width(330).Outlined(hue).At(0, 52);
+
+  constexpr float kIconSize = 76;
+  const float y = tall ? -30 : kFaceRise;
+  Icon(button, icon, kIconSize).At(-costWidth / 2 - 6, y);
+  return {button, Label(button, std::move(costKey)).Font(60).Width(costWidth).Outlined(hue).At(kIconSize / 2 + 6, y)};
+}
+
+}  // namespace
+
+PicturePiece Showpiece(Node& parent, std::string_view icon, float y) {
+  Rays(parent, 520).At(0, y);
+  const PicturePiece picture = Icon(parent, icon, 300).At(0, y);
+  auto& breath = picture.node().Add<DoScale>();
+  breath.minScale = 1.03f;
+  breath.maxScale = 0.97f;
+  return picture;
+}
+
+PayParts CoinButton(Node& parent, int price, const Gain& gain) {
+  const PayParts parts = PayButton(parent, Green, "coin", "", 136, gain);
+  parts.price->text = std::to_string(price);
+  return parts;
+}
+
+ButtonPiece VideoButton(Node& parent, const Gain& gain) {
+  return PayButton(parent, Blue, "video", "free", 170, gain).button;
+}
+
+Node& WarningFlip(LeaveLevelPopup& popup, Node& body, float y, Vec2 size) {
+  Node& face = body.Child("Face").At(0, y).Sized(size.x, size.y);
+  const PicturePiece back = Picture(body, "UI/card").Named("Warning").At(0, y).Sized(size.x, size.y);
+  auto& card = back.node().Add<Lose_InGameItem>();
+  card.originInGame = face;
+  card.LoseInGame_Init();
+  popup.loseInGame = card;
+
+  Label(back, "leave_warning").Font(68).Width(540).Outlined(Red).Anchored(anchor::kTop).At(0, -84);
+  for (const float side : {-1.0f, 1.0f}) {
+    Icon(back, "broken_heart", 96).Anchored(anchor::kTop).At(side * 330, -88).Turned(-side * 12);
+  }
+  Label(back, "leave_confirm").Font(42).Width(size.x - 80).Anchored(anchor::kBottom).At(0, 68);
+
+  Node& stakes = back.node().Child("Stakes").At(0, -12);
+  stakes.Add<LayoutGroup>().spacing = {50, 0};
+  card.coinGo = Icon(stakes, "coins_pile", 240);
+  card.count_Coin = Lettering(*card.coinGo).Font(76).Width(260).Outlined(kInk).At(0, -92);
+  card.image_CorVic = Icon(stakes, "streak_1", 240);
+  card.corvicGo = card.image_CorVic->node();
+  for (std::size_t i = 0; i < card.corVicSprites.size(); ++i) {
+    card.corVicSprites[i] = Sprite::Load("Sprites/Icon/streak_" + std::to_string(i + 1));
+  }
+  return face;
+}
+
+}  // namespace quillon::kit

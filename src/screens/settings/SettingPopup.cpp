@@ -1,0 +1,75 @@
+#include "screens/settings/SettingPopup.h"
+
+#include "core/EventManager.h"
+#include "core/GameData.h"
+#include "core/ShareClass.h"
+#include "core/app/ApplicationManager.h"
+#include "core/app/SceneManager.h"
+#include "core/language/LanguageService.h"
+#include "core/popup/PopupManager.h"
+#include "engine/Engine.h"
+
+namespace quillon {
+namespace {
+
+/// The first levels follow one another with no way home.
+constexpr int kFirstLevelWithHome = 4;
+constexpr int kEnglish = 0;
+constexpr int kChinese = 1;
+
+}  // namespace
+
+void SettingPopup::Switch::Show(bool isOn) const {
+  if (!on) return;
+  on->SetActive(isOn);
+  off->SetActive(!isOn);
+}
+
+void SettingPopup::OnPopupShow() {
+  homeBtn->SetActive(GameData::Level_Show() >= kFirstLevelWithHome);
+  const bool atHome = Engine::Current().SceneName() == "Home";
+  privacyPolicy->SetActive(atHome);
+  gameBtns->SetActive(!atHome);
+  ShowSwitches();
+}
+
+void SettingPopup::ShowSwitches() {
+  sound.Show(GameData::Sound());
+  vibration.Show(GameData::Vibration());
+  test.Show(ShareClass::isTest());
+  testLanguage.Show(LanguageService::Instance().CurrentLanguage() == kChinese);
+}
+
+void SettingPopup::OnSoundClick() {
+  GameData::SetSound(!GameData::Sound());
+  ShowSwitches();
+}
+
+void SettingPopup::OnVibrationClick() {
+  GameData::SetVibration(!GameData::Vibration());
+  ShowSwitches();
+}
+
+void SettingPopup::OnTestValueChange(bool on) {
+  ShareClass::SetIsTest(on);
+  EventManager::TriggerEvent("TestModeChange");
+  ShowSwitches();
+}
+
+void SettingPopup::OnLanguage(bool on) {
+  LanguageService::Instance().SetCurrentLanguage(on ? kChinese : kEnglish);
+  ShowSwitches();
+}
+
+void SettingPopup::OnLanguageClick() { PopupManager::Instance()->Show(PopupType::Language); }
+
+void SettingPopup::OnTutorialClick() {
+  Hide();
+  SceneManager::LoadScene("Guide");
+}
+
+void SettingPopup::OnPrivacyPolicyClick() { ApplicationManager::PrivacyPolicy(); }
+
+void SettingPopup::OnContactUs() { ApplicationManager::ContactUs(); }
+
+}  // namespace quillon
