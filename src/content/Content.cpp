@@ -20,6 +20,8 @@ void InstallContent(Engine& engine) {
   RegisterResultPopups(templates);
   RegisterOffers(templates);
   RegisterSettings(templates);
+  RegisterPlayScenes(templates);
+  RegisterPlayEffects(templates);
 
   GameHooks::setDailyGoals = [] { AchievementManager::Instance().SetDailyGoals(); };
 }

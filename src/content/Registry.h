@@ -17,5 +17,7 @@ void RegisterWinCelebration(Templates& templates);
 void RegisterResultPopups(Templates& templates);
 void RegisterOffers(Templates& templates);
 void RegisterSettings(Templates& templates);
+void RegisterPlayScenes(Templates& templates);
+void RegisterPlayEffects(Templates& templates);
 
 }  // namespace quillon

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "drive/Driver.h"
+#include "drive/StageInPlay.h"
 
 namespace quillon {
 namespace {
@@ -71,6 +72,7 @@ void AddState(Driver& driver, Json& answer) {
   }
   answer["buttons"] = driver.Buttons();
   answer["texts"] = driver.Texts();
+  if (PlayController(driver)) answer["stage"] = StageState(driver);
 }
 
 using Command = void (*)(Driver&, Arguments&, Json& answer);
@@ -88,6 +90,7 @@ const std::map<std::string, Command> kCommands = {
     {"enter", [](Driver& d, Arguments&, Json&) { d.Type("\n"); }},
     {"backspace", [](Driver& d, Arguments&, Json&) { d.Type("\b"); }},
     {"press", [](Driver& d, Arguments& a, Json&) { d.Press(a.Rest("NAME")); }},
+    {"hole", [](Driver& d, Arguments& a, Json&) { TapHole(d, a.Next<int>("INDEX")); }},
     {"shot", [](Driver& d, Arguments& a, Json&) { d.Shot(a.Rest("FILE")); }},
     {"state", [](Driver& d, Arguments&, Json& answer) { AddState(d, answer); }},
 };

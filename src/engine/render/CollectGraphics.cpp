@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/render/DrawShift.h"
 #include "engine/scene/Canvas.h"
 
 namespace quillon {
@@ -15,6 +16,8 @@ void Inherit(const Component& component, PlacedGraphic& state) {
     state.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
     state.interactable &= group->interactable;
     state.blocksRaycasts &= group->blocksRaycasts;
+  } else if (const auto* shift = dynamic_cast<const DrawShift*>(&component)) {
+    state.shift += shift->offset;
   } else if (dynamic_cast<const RectClip*>(&component)) {
     const Rect rect = component.node().WorldRect();
     state.clip = state.clip ? Rect{glm::max(rect.min, state.clip->min), glm::min(rect.max, state.clip->max)} : rect;

@@ -19,6 +19,8 @@ struct PlacedGraphic {
   bool blocksRaycasts = true;
   /// In the world.
   std::optional<Rect> clip;
+  /// How far from its place it is drawn.
+  Vec2 shift{0};
 
   /// Whether the world point lies in the graphic's bounds, as they show on the screen, and in its clip.
   bool Covers(Vec2 point) const;

@@ -1,0 +1,30 @@
+#include "play/control/PlaySceneCtrl.h"
+
+#include <fmt/format.h>
+
+#include "core/ads/AdManager.h"
+#include "core/EventManager.h"
+#include "core/GameData.h"
+#include "core/popup/PopupManager.h"
+#include "core/startup/Splash.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Node.h"
+
+namespace quillon {
+
+void PlaySceneCtrl::OnEnable() {
+  Splash::isClosed = true;
+  EventManager::StartListening("BackgroundChange", this, &PlaySceneCtrl::Dress);
+  Dress();
+}
+
+void PlaySceneCtrl::Dress() {
+  BG->sprite = Sprite::Load(fmt::format("Sprites/Background/{}{}", GameData::BGIndex(), BackgroundVariant()));
+  panel->SetOffsetMin({panel->OffsetMin().x, AdManager::Instance()->BannerHeight()});
+}
+
+void PlaySceneCtrl::OnESCBtnClick() { OnPauseClick(); }
+
+void PlaySceneCtrl::OnPauseClick() { PopupManager::Instance()->Show(PopupType::Setting); }
+
+}  // namespace quillon

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "play/control/GameManagerBase.h"
+#include "play/control/PlaySceneCtrl.h"
+
+namespace quillon {
+
+class GuidePanel;
+
+/// The controller of the tutorial scene.
+class Guide : public PlaySceneCtrl {
+  std::string BackgroundVariant() const override { return "a"; }
+};
+
+/// Plays the two teaching stages, without clocks or boosters, and saves nothing.
+class GuideManager : public GameManagerBase {
+ public:
+  /// The first teaching stage is in play.
+  inline static bool& step1 = PerRun(true);
+
+  Ref<GuidePanel> gp;
+
+ private:
+  void OnCreate() override { Init(); }
+  void OnFirstFrame() override;
+  Task WinCheck() override;
+  void BeginLesson(int index);
+};
+
+}  // namespace quillon

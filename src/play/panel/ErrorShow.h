@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace quillon {
+
+class CanvasGroup;
+class Text;
+
+/// A strip with a hint, which slides in from the right and out to the left.
+/// `limitx` is the world x at which it is out of view; `contentText` is a language key.
+class ErrorShow : public Component {
+ public:
+  Ref<Text> content;
+  Ref<CanvasGroup> bg;
+  /// They blink while the strip shows.
+  std::vector<Ref<CanvasGroup>> canvasGroups;
+
+  /// These three leave a strip that is sliding alone.
+  void Show(float limitx, const std::string& contentText, float showTime);
+  void Hide(float limitx);
+  void AutoShowHide(float limitx, const std::string& contentText, float timeShow);
+  /// Takes the strip away even in mid-slide.
+  void RealHide(float limitx);
+
+  /// Also true for a strip that still stands in the middle because a `Hide` came too early.
+  bool IsInScreen() const;
+  bool IsRealInScreen() const { return isInScreen; }
+
+ private:
+  void SlideIn(float limitx, const std::string& contentText);
+  void SlideOut(float toX, float seconds);
+
+  /// A slide is running.
+  bool isInShow = false;
+  bool isInScreen = false;
+};
+
+}  // namespace quillon
