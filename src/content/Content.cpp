@@ -11,6 +11,7 @@ void InstallContent(Engine& engine) {
   Templates& templates = engine.templates();
   RegisterFlyCoin(templates);
   RegisterSplash(templates);
+  RegisterPieces(templates);
   RegisterResetAsk(templates);
   RegisterRewardCell(templates);
   RegisterTransition(templates);

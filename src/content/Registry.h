@@ -8,6 +8,7 @@ namespace quillon {
 
 void RegisterFlyCoin(Templates& templates);
 void RegisterSplash(Templates& templates);
+void RegisterPieces(Templates& templates);
 void RegisterResetAsk(Templates& templates);
 void RegisterRewardCell(Templates& templates);
 void RegisterTransition(Templates& templates);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -133,11 +133,11 @@ class Block : public Component {
 
   void SetOrder(int topOrder);
   void Lower();
+  /// Static, since its task may outlive the board.
+  static Task ApplyPins(Ref<Block> board);
   void Hold();
   void Loosen();
-  Task MotorSnap(Vec3 pose, float seconds);
-  Task TweenSnap(Vec3 pose, float seconds);
-  void BeginSnap();
+  Task Snap(Vec3 pose, float motorSeconds);
   void ResumePhysics();
   Task Recover(bool wasCleared, Quat rotation, int oriLayer, Vec3 position, float seconds);
   bool MayNudge() const;
@@ -156,8 +156,8 @@ class Block : public Component {
   /// The nudges may act.
   bool extraForce_ = false;
   bool isLayer_B_ = false;
-  bool canntSet_layer_ = false;
-  TaskHandle layerLock_;
+  /// The tick up to which a raised board stays raised in any case.
+  std::int64_t layerLockedUntil_ = 0;
   /// The areas round screws that the raised board is inside.
   std::vector<Ref<const Node>> blockHole_InMe_;
   std::vector<Ref<Block>> block_TouchNow_;

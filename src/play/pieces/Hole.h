@@ -41,6 +41,9 @@ class Hole : public Component {
   /// Wood within this distance would be grazed by it.
   static constexpr float kOuterRadius = 0.41975f;
 
+  /// The height of a seated screw's node.
+  static constexpr float kSeatedY = -0.34f;
+
   /// A screw is being driven in.
   inline static bool& isAnimShow = PerRun(false);
   /// The screwdriver booster is at work.
@@ -116,7 +119,7 @@ class Hole : public Component {
   void screwdriver_Anim(float timeShow);
   /// The screw is gone.
   void Touch();
-  void OnScrewdriver();
+  void OnScrewdriver() { DestroyKey(); }
   void OnBomb();
   /// Lifts the screw above a booster mode's dimming, or puts it back.
   void OnPropClick(bool on, bool highlight, bool isFromBomb);
@@ -139,28 +142,35 @@ class Hole : public Component {
   /// A screw has caught the moving board: snaps it back to its recorded pose, or else pins it as it lies.
   void Pos_Correct(Block& block, float timeShow);
   void ResetRecord_Block();
-  /// The first record of that board, or -1.
-  int blockRecords_IndexOf(const std::string& id) const;
-  bool IsRecord(const std::string& id) const { return blockRecords_IndexOf(id) >= 0; }
+  /// The first record of that board, or -1. It goes by the board itself, since two boards can share an id.
+  int blockRecords_IndexOf(const Block& board) const;
+  bool IsRecord(const Block& board) const { return blockRecords_IndexOf(board) >= 0; }
   /// True without a record too.
-  bool IsRecord_OverTime(const std::string& id) const;
+  bool IsRecord_OverTime(const Block& board) const;
 
  protected:
   void OnCreate() override;
   void OnDestroy() override;
 
  private:
+  static constexpr int kSeatedOrder = 49;
+  static constexpr std::uint64_t kNeverTested = ~std::uint64_t{0};
+
   void OnFrame() override;
   void OnPhysicsStep() override;
 
   void LoadSkin();
+  void DestroyKey();
   Task BounceLock();
   void Wobble();
   void Lift();
-  void PutBack(float seconds);
-  void DriveIn();
-  /// Sinks the screw into the hole and answers the nut's spin, which runs for `spinSeconds`.
-  Tween Sink(float seconds, float spinSeconds);
+  /// Takes a screw, which stays hidden above the hole for now.
+  void Receive();
+  /// Sinks the screw, spins its nut and brings it to rest.
+  void Seat(float seconds);
+  void Sink(float seconds);
+  void ComeToRest();
+  Tween SpinNut(float degrees, float seconds);
   void Straighten(float seconds);
   void FlyTo(Vec3 target, float seconds);
   void StopScrewTweens();
@@ -174,19 +184,22 @@ class Hole : public Component {
   Ref<SpriteRenderer> screw_bot_, screw_center_, screw_nut_, nutLock_;
   Vec3 oriScale_screw_{1};
   Vec3 oriScale_Trs_{1};
+  /// A booster mode keeps the screw above its dimming.
+  bool highlighted_ = false;
   /// The lifted screw rocks, towards `turnDirection_`.
   bool turnOpen_ = false;
   float turnDirection_ = 1;
   float turnDegree_ = 0;
-  /// The physics revision for which `wasHide` was worked out.
-  std::uint64_t coverRevision_ = 0;
+  /// The physics revision for which `wasHide` was worked out; 0 while a screw stands here.
+  std::uint64_t coverRevision_ = kNeverTested;
   std::vector<Collider2D*> nearby_;
 };
 
 /// The area round a screw; tells raised boards when they are in it.
 class Hole_ColTrigger : public Component {
- protected:
-  void OnCreate() override;
+ public:
+  /// For the builder: listens to the trigger.
+  void Watch(Collider2D& area);
 };
 
 }  // namespace quillon

@@ -8,6 +8,7 @@
 
 namespace quillon {
 
+class Collider2D;
 class Hole;
 class SpriteRenderer;
 
@@ -23,13 +24,12 @@ class Key : public Component {
   /// It does not answer a touch: before it has appeared, and once it flies.
   bool unlock = true;
 
+  /// For the builder: listens to the key's trigger.
+  void Watch(Collider2D& area);
   /// Leaves the key at scale 0 until `Init_Anim`.
   void Init(Hole& itsHole, const Config::Key& keyH);
   void Init_Anim(float timeShow);
   void FlyToLock();
-
- protected:
-  void OnCreate() override;
 };
 
 }  // namespace quillon
