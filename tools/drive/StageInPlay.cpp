@@ -34,11 +34,19 @@ nlohmann::ordered_json StageState(Driver& driver) {
   Json holes = Json::array(), boards = Json::array();
   for (const auto& hole : GamePanelBase::holes) {
     const Vec2 at = driver.ToPixels(hole->node().Position());
-    holes.push_back({{"x", at.x}, {"y", at.y}, {"screw", hole->hasScrew}, {"locked", hole->hasRewardLock()}, {"covered", hole->wasHide}});
+    holes.push_back({{"x", at.x},
+                     {"y", at.y},
+                     {"screw", hole->hasScrew},
+                     {"locked", hole->hasRewardLock()},
+                     {"covered", hole->wasHide}});
   }
   for (const auto& block : controller.baseGP->blocks) {
     const Vec3 at = block->node().LocalPosition();
-    boards.push_back({{"x", at.x}, {"y", at.y}, {"angle", block->Angle()}, {"pins", block->holes.size()}, {"active", block->node().IsActive()}});
+    boards.push_back({{"x", at.x},
+                      {"y", at.y},
+                      {"angle", block->Angle()},
+                      {"pins", block->holes.size()},
+                      {"active", block->node().IsActive()}});
   }
   return {{"level", GameManagerBase::level},
           {"target", GameManagerBase::target},

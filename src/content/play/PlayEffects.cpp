@@ -17,7 +17,8 @@ using Track = AnimationClip::Track;
 constexpr int kOverStage = 70, kOverFlash = 160;
 const std::vector<Color> kCandy = {Rgb(0xff5a4d), Rgb(0xffd43b), Rgb(0x5fd04a), Rgb(0x3fb4ff), Rgb(0xb56bff), kWhite};
 
-ParticleSystem& Emitter(Node& node, const std::string& picture, ParticleSettings settings, std::optional<int> order = {}) {
+ParticleSystem& Emitter(Node& node, const std::string& picture, ParticleSettings settings,
+                        std::optional<int> order = {}) {
   auto& system = node.Add<ParticleSystem>();
   system.settings = std::move(settings);
   system.settings.sprites = {Sprite::Load("Sprites/" + picture)};
@@ -27,27 +28,63 @@ ParticleSystem& Emitter(Node& node, const std::string& picture, ParticleSettings
 
 void BuildRefusal(Node& root) {
   Emitter(root, "Icon/close",
-          {.burst = 1, .duration = 0.1f, .lifetime = 0.6f, .size = 0.8f, .colors = {Rgb(0xff4a3d)},
-           .sizeOverLife = {{0, 0.3f}, {0.2f, 1.15f}, {0.35f, 1}}, .playOnEnable = false}, kOverStage);
+          {.burst = 1,
+           .duration = 0.1f,
+           .lifetime = 0.6f,
+           .size = 0.8f,
+           .colors = {Rgb(0xff4a3d)},
+           .sizeOverLife = {{0, 0.3f}, {0.2f, 1.15f}, {0.35f, 1}},
+           .playOnEnable = false},
+          kOverStage);
   Emitter(root.Child("Chips"), "Particle/sawdust",
-          {.burst = 12, .duration = 0.1f, .lifetime = {0.3f, 0.5f}, .shape = Shape::Ring, .area = {0.5f, 0.5f},
-           .speed = {1.5f, 3.5f}, .drag = 4, .size = {0.12f, 0.22f}, .angle = {0, 360}, .colors = {Rgb(0xffe9b8)},
-           .playOnEnable = false}, kOverStage);
+          {.burst = 12,
+           .duration = 0.1f,
+           .lifetime = {0.3f, 0.5f},
+           .shape = Shape::Ring,
+           .area = {0.5f, 0.5f},
+           .speed = {1.5f, 3.5f},
+           .drag = 4,
+           .size = {0.12f, 0.22f},
+           .angle = {0, 360},
+           .colors = {Rgb(0xffe9b8)},
+           .playOnEnable = false},
+          kOverStage);
 }
 
 void BuildDust(Node& root) {
   Emitter(root, "Particle/smoke",
-          {.burst = 10, .duration = 0.1f, .lifetime = {0.5f, 0.8f}, .shape = Shape::Ring, .area = {0.3f, 0.3f},
-           .speed = {1, 2.4f}, .drag = 3.5f, .size = {0.6f, 0.95f}, .angle = {0, 360}, .spin = {-60, 60},
-           .colors = {kWhite, Rgb(0xfff0d2)}, .sizeOverLife = {{0, 0.5f}, {1, 1.3f}}, .alphaOverLife = {{0.3f, 0.95f}, {1, 0}},
-           .ending = Ending::Destroy}, kOverStage);
+          {.burst = 10,
+           .duration = 0.1f,
+           .lifetime = {0.5f, 0.8f},
+           .shape = Shape::Ring,
+           .area = {0.3f, 0.3f},
+           .speed = {1, 2.4f},
+           .drag = 3.5f,
+           .size = {0.6f, 0.95f},
+           .angle = {0, 360},
+           .spin = {-60, 60},
+           .colors = {kWhite, Rgb(0xfff0d2)},
+           .sizeOverLife = {{0, 0.5f}, {1, 1.3f}},
+           .alphaOverLife = {{0.3f, 0.95f}, {1, 0}},
+           .ending = Ending::Destroy},
+          kOverStage);
 }
 
 /// Streaks and arrows that rush back across the panel, like a tape being rewound.
 void BuildUndoSweep(Node& root) {
-  const ParticleSettings rush{.rate = 46, .duration = 1, .lifetime = {0.35f, 0.55f}, .shape = Shape::Box, .area = {4, 11.5f},
-      .direction = {-1, 0, 0}, .spread = 0, .speed = {11, 17}, .size = {1.6f, 3}, .angle = 180,
-      .colors = {kWhite, Rgb(0xbfe9ff)}, .alphaOverLife = {{0, 0}, {0.25f, 0.85f}, {1, 0}}, .ending = Ending::Destroy};
+  const ParticleSettings rush{.rate = 46,
+                              .duration = 1,
+                              .lifetime = {0.35f, 0.55f},
+                              .shape = Shape::Box,
+                              .area = {4, 11.5f},
+                              .direction = {-1, 0, 0},
+                              .spread = 0,
+                              .speed = {11, 17},
+                              .size = {1.6f, 3},
+                              .angle = 180,
+                              .colors = {kWhite, Rgb(0xbfe9ff)},
+                              .alphaOverLife = {{0, 0}, {0.25f, 0.85f}, {1, 0}},
+                              .ending = Ending::Destroy};
   Emitter(root, "Particle/streak", rush, kOverStage);
   ParticleSettings arrows = rush;
   arrows.rate = 14;
@@ -72,25 +109,60 @@ void BuildBombLight(Node& root) {
 /// The panel gives it the board's picture to start from, and the splinters the board's colour.
 void BuildBombBlast(Node& root) {
   Emitter(root, "Particle/splinter",
-          {.burst = 70, .duration = 0.1f, .lifetime = {1.2f, 2.3f}, .shape = Shape::Sprite, .speed = {1.5f, 9}, .gravity = 16,
-           .drag = 0.8f, .size = {0.14f, 0.34f}, .angle = {0, 360}, .spin = {-540, 540},
-           .colors = {kWhite, Rgb(0xd8d8d8), Rgb(0xb0b0b0)}, .alphaOverLife = {{0.85f, 1}, {1, 0}}, .ending = Ending::Destroy},
+          {.burst = 70,
+           .duration = 0.1f,
+           .lifetime = {1.2f, 2.3f},
+           .shape = Shape::Sprite,
+           .speed = {1.5f, 9},
+           .gravity = 16,
+           .drag = 0.8f,
+           .size = {0.14f, 0.34f},
+           .angle = {0, 360},
+           .spin = {-540, 540},
+           .colors = {kWhite, Rgb(0xd8d8d8), Rgb(0xb0b0b0)},
+           .alphaOverLife = {{0.85f, 1}, {1, 0}},
+           .ending = Ending::Destroy},
           kOverStage + 2);
   Emitter(root.Child("Smoke"), "Particle/smoke",
-          {.burst = 20, .duration = 0.1f, .lifetime = {0.6f, 1.1f}, .shape = Shape::Sprite, .speed = {0.3f, 1.6f}, .gravity = -1.2f,
-           .drag = 2, .size = {1, 1.7f}, .angle = {0, 360}, .spin = {-50, 50}, .colors = {Rgb(0xffd98a), Rgb(0xff9d45), kWhite},
-           .endTint = Rgb(0x8d8478), .sizeOverLife = {{0, 0.5f}, {1, 1.3f}}, .alphaOverLife = {{0.2f, 0.9f}, {1, 0}}},
+          {.burst = 20,
+           .duration = 0.1f,
+           .lifetime = {0.6f, 1.1f},
+           .shape = Shape::Sprite,
+           .speed = {0.3f, 1.6f},
+           .gravity = -1.2f,
+           .drag = 2,
+           .size = {1, 1.7f},
+           .angle = {0, 360},
+           .spin = {-50, 50},
+           .colors = {Rgb(0xffd98a), Rgb(0xff9d45), kWhite},
+           .endTint = Rgb(0x8d8478),
+           .sizeOverLife = {{0, 0.5f}, {1, 1.3f}},
+           .alphaOverLife = {{0.2f, 0.9f}, {1, 0}}},
           kOverStage);
   Emitter(root.Child("Sparks"), "Particle/sparkle",
-          {.burst = 24, .duration = 0.1f, .lifetime = {0.3f, 0.7f}, .shape = Shape::Sprite, .speed = {4, 11}, .drag = 3,
-           .size = {0.3f, 0.6f}, .colors = {Rgb(0xffe066), kWhite}},
+          {.burst = 24,
+           .duration = 0.1f,
+           .lifetime = {0.3f, 0.7f},
+           .shape = Shape::Sprite,
+           .speed = {4, 11},
+           .drag = 3,
+           .size = {0.3f, 0.6f},
+           .colors = {Rgb(0xffe066), kWhite}},
           kOverStage + 1);
 }
 
 void BuildCoinSparkle(Node& root) {
   Emitter(root, "Particle/sparkle",
-          {.burst = 8, .duration = 0.1f, .lifetime = {0.3f, 0.55f}, .shape = Shape::Ring, .area = {60, 60}, .speed = {120, 280},
-           .drag = 3, .size = {26, 48}, .colors = {Rgb(0xffe066), kWhite}, .playOnEnable = false});
+          {.burst = 8,
+           .duration = 0.1f,
+           .lifetime = {0.3f, 0.55f},
+           .shape = Shape::Ring,
+           .area = {60, 60},
+           .speed = {120, 280},
+           .drag = 3,
+           .size = {26, 48},
+           .colors = {Rgb(0xffe066), kWhite},
+           .playOnEnable = false});
 }
 
 void BuildCoinPile(Node& root) {
@@ -100,9 +172,23 @@ void BuildCoinPile(Node& root) {
 
 /// A cannon in each lower corner, and a shower from the top.
 void BuildConfetti(Node& root) {
-  ParticleSettings paper{.rate = 50, .duration = 1.4f, .delay = 0.3f, .lifetime = {2.2f, 3}, .shape = Shape::Box, .area = {1400, 40},
-      .direction = {0, -1, 0}, .spread = 60, .speed = {100, 500}, .gravity = 900, .drag = 1.5f, .size = {20, 34}, .angle = {0, 360},
-      .spin = {-240, 240}, .flutter = {0.6f, 2}, .colors = kCandy, .alphaOverLife = {{0.8f, 1}, {1, 0}}};
+  ParticleSettings paper{.rate = 50,
+                         .duration = 1.4f,
+                         .delay = 0.3f,
+                         .lifetime = {2.2f, 3},
+                         .shape = Shape::Box,
+                         .area = {1400, 40},
+                         .direction = {0, -1, 0},
+                         .spread = 60,
+                         .speed = {100, 500},
+                         .gravity = 900,
+                         .drag = 1.5f,
+                         .size = {20, 34},
+                         .angle = {0, 360},
+                         .spin = {-240, 240},
+                         .flutter = {0.6f, 2},
+                         .colors = kCandy,
+                         .alphaOverLife = {{0.8f, 1}, {1, 0}}};
   root.Stretched().Hidden();
   Emitter(root, "Particle/confetti", {.duration = 0.1f, .ending = Ending::Deactivate});
   Emitter(root.Child("Shower").Anchored(anchor::kTop).At(0, 40), "Particle/confetti", paper);
@@ -119,8 +205,16 @@ void BuildConfetti(Node& root) {
 
 Node& Embers(Node& parent, Color color) {
   return Emitter(parent.Child("Embers"), "Particle/sparkle",
-                 {.rate = 30, .loop = true, .lifetime = {0.6f, 1.2f}, .shape = Shape::Box, .area = {1000, 360}, .spread = 40,
-                  .speed = {60, 220}, .size = {20, 46}, .colors = {color}}).node();
+                 {.rate = 30,
+                  .loop = true,
+                  .lifetime = {0.6f, 1.2f},
+                  .shape = Shape::Box,
+                  .area = {1000, 360},
+                  .spread = 40,
+                  .speed = {60, 220},
+                  .size = {20, 46},
+                  .colors = {color}})
+      .node();
 }
 
 void AddDifficultLook(DifficultyBanner& banner) {

@@ -116,7 +116,8 @@ void AddPlayBasics(Node& root, const ScreenParts& screen, PlaySceneCtrl& scene, 
   scene.panel = screen.panel;
   controller.baseGP = panel;
   panel.node().Sized(Camera::kReferenceSize.x, 0).Anchored(anchor::kBottom, anchor::kTop);
-  panel.bombParticel_Material = {COLOURS};
+  panel.bombParticel_Material = {Rgb(0xff6a55), Rgb(0xffcf33), Rgb(0x2fb9d0), Rgb(0x8fe04f),
+                                 Rgb(0xa468e8), Rgb(0xffa8d2), Rgb(0x3f7cf0), Rgb(0xff9a2e)};
   root.Add<CutsceneHost>().cutscensPopupParent = screen.overlay;
 
   AddWoodenPanel(root, controller, panel);

@@ -55,7 +55,7 @@ class Renderer::Frame {
   void AddAll(std::vector<PlacedGraphic> graphics) {
     std::erase_if(graphics, [&](const PlacedGraphic& placed) {
       const auto* mask = dynamic_cast<const SpriteMask*>(placed.graphic);
-      if (mask) masks_.push_back(mask);
+      if (mask) masks_.push_back(placed);
       return mask != nullptr;
     });
     // A picture that cannot be read costs only its own graphic.
@@ -71,7 +71,7 @@ class Renderer::Frame {
 
     const Rect window =
         placed.clip ? Rect{glm::max(view_.min, placed.clip->min), glm::min(view_.max, placed.clip->max)} : view_;
-    if (window.Size().x <= 0 || window.Size().y <= 0 || !Build(graphic, window, shape_)) return;
+    if (window.Size().x <= 0 || window.Size().y <= 0 || !Build(placed, window, shape_)) return;
 
     DrawState state;
     if (placed.clip) state.scissor = InPixels(window);
@@ -104,10 +104,11 @@ class Renderer::Frame {
   };
 
   /// False if nothing of the graphic shows in `window`.
-  bool Build(const Graphic& graphic, const Rect& window, Shape& shape) {
+  bool Build(const PlacedGraphic& placed, const Rect& window, Shape& shape) {
+    const Graphic& graphic = *placed.graphic;
     const Mat4 world = graphic.MeshToWorld();
     shape.axes = glm::mat2(Vec2(world[0]), Vec2(world[1]));
-    shape.origin = world[3];
+    shape.origin = Vec2(world[3]) + placed.shift;
     const float areaScale = std::abs(glm::determinant(shape.axes));
     // An image never leaves its bounds, so one that is out of sight need not even be decoded.
     if (!(areaScale > 0) || (dynamic_cast<const Image*>(&graphic) && !graphic.WorldBounds().Overlaps(window)))
@@ -150,16 +151,18 @@ class Renderer::Frame {
   /// Marks the masks that reach `order` with `stencilValue_`; false if there are none. Each set of masks takes a new
   /// value, which saves clearing the stencil in between.
   bool StampMasks(int order) {
-    std::vector<const SpriteMask*> reaching;
-    std::ranges::copy_if(masks_, std::back_inserter(reaching),
-                         [&](const SpriteMask* mask) { return order > mask->backOrder && order <= mask->frontOrder; });
+    std::vector<const PlacedGraphic*> reaching;
+    for (const PlacedGraphic& placed : masks_) {
+      const auto& mask = static_cast<const SpriteMask&>(*placed.graphic);
+      if (order > mask.backOrder && order <= mask.frontOrder) reaching.push_back(&placed);
+    }
     if (reaching.empty()) return false;
     if (reaching == stamped_) return true;
     stamped_ = std::move(reaching);
     stencilValue_ = stencilValue_ % kStencilValues + 1;
     const DrawState state{
         .shader = DrawState::kMask, .stencil = DrawState::Stencil::Write, .stencilValue = stencilValue_};
-    for (const SpriteMask* mask : stamped_) {
+    for (const PlacedGraphic* mask : stamped_) {
       if (Build(*mask, view_, maskShape_)) Emit(maskShape_, state, kWhite, false);
     }
     return true;
@@ -193,8 +196,8 @@ class Renderer::Frame {
   const float pixelsPerUnit_;
   const double time_;
 
-  std::vector<const SpriteMask*> masks_;
-  std::vector<const SpriteMask*> stamped_;
+  std::vector<PlacedGraphic> masks_;
+  std::vector<const PlacedGraphic*> stamped_;
   int stencilValue_ = 0;
   Shape shape_;
   Shape maskShape_;

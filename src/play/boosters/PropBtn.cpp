@@ -2,9 +2,9 @@
 
 #include "core/EventManager.h"
 #include "core/GameData.h"
+#include "core/ShareClass.h"
 #include "core/language/LanguageService.h"
 #include "core/popup/PopupManager.h"
-#include "core/ShareClass.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Text.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/popup/Popup.h"
 #include "core/PropType.h"
+#include "core/popup/Popup.h"
 #include "engine/scene/PerRun.h"
 
 namespace quillon {

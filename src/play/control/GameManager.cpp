@@ -2,14 +2,14 @@
 
 #include <charconv>
 
-#include "core/ads/AdManager.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
-#include "core/popup/PopupManager.h"
+#include "core/ShareClass.h"
+#include "core/ads/AdManager.h"
 #include "core/analytics/ReportManager.h"
 #include "core/app/SceneManager.h"
+#include "core/popup/PopupManager.h"
 #include "core/util/ScriptExpand.h"
-#include "core/ShareClass.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
@@ -73,7 +73,6 @@ void GameManager::OnCreate() {
 
 void GameManager::OnFirstFrame() {
   Init();
-  ConseVic_Count = 0;
   if (!LoadStage()) return;
 
   Log::Debug("{}", GameData::LastLevel());

@@ -48,6 +48,7 @@ Block* RayBlock() {
 }  // namespace
 
 void GameManagerBase::Init() {
+  ConseVic_Count = 0;
   InitGold();
   EventManager::StartListening("ResetByTool_All", this, &GameManagerBase::OnResetByTool_All);
   EventManager::StartListening("BlockComplete", this, &GameManagerBase::OnBlockComplete);

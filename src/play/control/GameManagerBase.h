@@ -58,9 +58,9 @@ class GameManagerBase : public Component {
   inline static float& InitTime = PerRun(0.0f);
   /// An intro, an undo, a popup or a flying reward holds up taps, boosters and clocks.
   inline static bool& gameAnimShow = PerRun(true);
-  inline static int& Coin_In_Game = PerRun(0);
+  inline static int& Coin_In_Game = GameHooks::coinsAtStake;
   /// The win streak with which this level began.
-  inline static int& ConseVic_Count = PerRun(0);
+  inline static int& ConseVic_Count = GameHooks::streakAtStake;
   /// The two booster modes.
   inline static bool& screwdriver = PerRun(false);
   inline static bool& bomb_block = PerRun(false);

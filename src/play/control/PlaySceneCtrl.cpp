@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "core/ads/AdManager.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
+#include "core/ads/AdManager.h"
 #include "core/popup/PopupManager.h"
 #include "core/startup/Splash.h"
 #include "engine/render/Image.h"

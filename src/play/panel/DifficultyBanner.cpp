@@ -1,7 +1,7 @@
 #include "play/panel/DifficultyBanner.h"
 
-#include "core/language/LanguageService.h"
 #include "core/ShareClass.h"
+#include "core/language/LanguageService.h"
 #include "engine/render/GraphicTweens.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Canvas.h"

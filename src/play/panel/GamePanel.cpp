@@ -22,9 +22,7 @@ void GamePanel::OnCreate() {
   EventManager::StartListening("LanguageChange", this, &GamePanel::OnLanguageChange);
 }
 
-void GamePanel::OnLanguageChange() {
-  level->text = Localized("homepage_level", (StageNumber() + 1) / 2);
-}
+void GamePanel::OnLanguageChange() { level->text = Localized("homepage_level", (StageNumber() + 1) / 2); }
 
 void GamePanel::Init_Start(const LevelData& levelData) {
   isTimeStart = isBombStart = true;

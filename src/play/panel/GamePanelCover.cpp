@@ -35,7 +35,8 @@ Task GamePanelBase::OnScrewIn(Ref<Hole> hole) {
   constexpr float kReach = 0.2f;
   const Vec2 centre = hole->node().Position();
   std::vector<Ref<Block>> pinned;
-  for (const Collider2D* hit : PhysicsWorld::Current().RaycastAll(centre, centre, kReach, LayerBit(layers::kDrilledHole))) {
+  for (const Collider2D* hit :
+       PhysicsWorld::Current().RaycastAll(centre, centre, kReach, LayerBit(layers::kDrilledHole))) {
     if (const auto* drilled = hit->OwnerAs<BlockHole>()) pinned.push_back(drilled->block);
   }
   Log::Debug("NUmber---:{}", pinned.size());

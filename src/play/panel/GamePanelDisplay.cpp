@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/GameData.h"
-#include "core/analytics/ReportManager.h"
-#include "core/util/ScriptExpand.h"
 #include "core/ShareClass.h"
+#include "core/analytics/ReportManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/util/ScriptExpand.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Platform.h"
@@ -97,8 +97,7 @@ void GamePanelBase::WatchCoveredHoles() {
     errorShow_NoIn->Show(2 * limitX, "hint_hole", 0.6f);
     const auto showsTip = [](const Ref<PropBtn>& button) { return button && button->firstShow(); };
     if (!showsTip(Booster_Screwdriver) && !showsTip(Booster_Bomb)) boosterTween();
-    ReportManager::ReportEvent(AnalyticsEventType::PlayerFirstPathNode,
-                               LevelOnce_Type::NoHoles, Stage::level);
+    ReportManager::ReportEvent(AnalyticsEventType::PlayerFirstPathNode, LevelOnce_Type::NoHoles, Stage::level);
   }
 }
 

@@ -5,9 +5,9 @@
 
 #include "core/EventManager.h"
 #include "core/GameData.h"
-#include "core/popup/PopupManager.h"
-#include "core/analytics/ReportManager.h"
 #include "core/ShareClass.h"
+#include "core/analytics/ReportManager.h"
+#include "core/popup/PopupManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
@@ -52,8 +52,7 @@ Task GamePanelBase::PlainIntro(std::vector<int> lockedHoles) {
 
 void GamePanelBase::Init_Anim(const LevelData& levelData, float timer_cel, Action callback) {
   if (Stage::level < ShareClass::noBoosterLevel_Max) ClearMyself(true, {kBottom}, 0);
-  ReportManager::ReportEvent(AnalyticsEventType::PlayerFirstPathNode,
-                             LevelOnce_Type::Start, Stage::level);
+  ReportManager::ReportEvent(AnalyticsEventType::PlayerFirstPathNode, LevelOnce_Type::Start, Stage::level);
   Mask_NoClick->node().SetActive(true);
   if (Stage::IsSecondStage() && !isByResetTool) PopupManager::Instance()->ShowWithOutMask(PopupType::NewGameShow);
   intro_ = Start(LevelIntro(levelData.rewardIndexs, timer_cel, std::move(callback)));
@@ -134,7 +133,12 @@ Task GamePanelBase::GiveTimeBonus() {
 }
 
 void GamePanelBase::FlyToClock(BoosterItem& cell, float seconds, float scale, Action onReach) {
-  cell.OnAchievementBoostersAdd(countdownTrs, {.myParent = node(), .isTar_DoLoop = true, .soundKey = "time", .timeShow = seconds, .scaleMulp = scale, .callback_reach = std::move(onReach)});
+  cell.OnAchievementBoostersAdd(countdownTrs, {.myParent = node(),
+                                               .isTar_DoLoop = true,
+                                               .soundKey = "time",
+                                               .timeShow = seconds,
+                                               .scaleMulp = scale,
+                                               .callback_reach = std::move(onReach)});
 }
 
 void GamePanelBase::TimeStart_Tools(float timeShow) {
