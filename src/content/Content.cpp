@@ -10,6 +10,8 @@ namespace quillon {
 void InstallContent(Engine& engine) {
   Templates& templates = engine.templates();
   RegisterFlyCoin(templates);
+  RegisterHome(templates);
+  RegisterRewardPopups(templates);
   RegisterSplash(templates);
   RegisterPieces(templates);
   RegisterResetAsk(templates);

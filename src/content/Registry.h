@@ -7,6 +7,8 @@ namespace quillon {
 // Each of these adds the scenes and templates of one topic; `InstallContent` calls them all.
 
 void RegisterFlyCoin(Templates& templates);
+void RegisterHome(Templates& templates);
+void RegisterRewardPopups(Templates& templates);
 void RegisterSplash(Templates& templates);
 void RegisterPieces(Templates& templates);
 void RegisterResetAsk(Templates& templates);

@@ -1,0 +1,25 @@
+#include "screens/home/HDRFade.h"
+
+#include "core/util/ScriptExpand.h"
+#include "engine/Engine.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Graphic.h"
+
+namespace quillon {
+
+void HDRFade::OnCreate() { img->OwnMaterial(); }
+
+void HDRFade::OnEnable() {
+  constexpr float kIntensity = 1.5f, kSeconds = 1.5f;
+  img->material->SetColor("_Color", kWhite);
+  ScriptExpand::DoIntensity(img->material, kIntensity, kSeconds)
+      .SetEase(Ease::InQuad)
+      .SetLoops(kForever, Loop::Yoyo)
+      .SetDelay(Engine::Current().platform().Rng().Range(0.0f, kSeconds));
+}
+
+void HDRFade::OnDisable() {
+  if (img) tween::Kill(img->material.get());
+}
+
+}  // namespace quillon

@@ -1,0 +1,155 @@
+#include "core/EventManager.h"
+#include "core/ads/AdManager.h"
+#include "progression/gifts/RewardSkinPopup.h"
+#include "progression/skins/SkinKind.h"
+#include "support/HomeTest.h"
+
+namespace quillon {
+namespace {
+
+using LevelGiftTest = HomeTest;
+
+TEST_F(LevelGiftTest, ABoxPaysOnceHoweverItIsClosedAndTwiceForAVideo) {
+  const struct {
+    int level;
+    const char* action;
+    Holdings gain;
+  } cases[] = {
+      {20, "OnGoClick", {.coins = 2000}},
+      {20, "OnClaimClick", {.coins = 4000}},
+      {20, "back", {.coins = 2000}},
+      {60, "OnGoClick", {.undos = 2, .resets = 4}},
+      {60, "OnClaimClick", {.undos = 4, .resets = 8}},
+      {80, "back", {.coins = 500, .screwdrivers = 1}},
+      {80, "OnClaimClick", {.coins = 1000, .screwdrivers = 2}},
+      {100, "back", {.bombs = 2, .resets = 1}},
+  };
+  for (const auto& [level, action, gain] : cases) {
+    SCOPED_TRACE(fmt::format("level {}, {}", level, action));
+    Reach(level);
+    AwaitPopup("RewardBooster");
+    game.Wait(0.4);
+    action == std::string("back") ? game.Back() : game.Press(action);
+    game.Wait(0.2);
+    // An impatient player, while the popup is still there.
+    for (const char* button : {"OnGoClick", "OnClaimClick"}) {
+      if (Has(game.Buttons(), button)) game.Press(button);
+    }
+    game.Wait(4);
+    EXPECT_EQ(Gained(), gain);
+    EXPECT_TRUE(Shows(std::to_string(GameData::Coin())));
+    game.Press("OnConvicDetailClick");
+    EXPECT_EQ(TopPopup(), "ConvicDetail") << "the buttons work again";
+  }
+}
+
+TEST_F(LevelGiftTest, AVideoThatPaysNothingLeavesTheBoxToBeCollected) {
+  Reach(60);
+  AwaitPopup("RewardBooster");
+  game.Wait(0.4);
+  for (const AdMode mode : {AdMode::kSkip, AdMode::kNone}) {
+    game.ads().SetMode(mode);
+    game.Press("OnClaimClick");
+    game.Wait(2);
+  }
+  AdManager::rewardType = RewardType::GetFreeCoin;
+  EventManager::TriggerEvent("RewardFinish");
+  EXPECT_EQ(Gained(), Holdings{});
+
+  game.Press("OnGoClick");
+  game.Wait(0.7);
+  EXPECT_EQ(TopPopup(), "RewardBooster");
+  game.Wait(0.2);
+  EXPECT_EQ(TopPopup(), "");
+  EXPECT_EQ(Gained(), (Holdings{.undos = 2, .resets = 4}));
+}
+
+TEST_F(LevelGiftTest, AGivenSkinIsOwnedAtOnceAndCanBePutOn) {
+  Reach(13);
+  AwaitPopup("RewardSkin");
+  EXPECT_THAT(GameData::skin().screw, ::testing::ElementsAre(0, 1));
+  game.Wait(0.4);
+  EXPECT_FALSE(Has(game.Buttons(), "OnClaimClick"));
+  game.Press("OnUseClick");
+  game.Press("OnGoClick");
+  game.Wait(3);
+  EXPECT_EQ(GameData::ScrewIndex(), 1);
+  EXPECT_EQ(TopPopup(), "");
+}
+
+TEST_F(LevelGiftTest, AnOfferedSkinTakesAWholeVideo) {
+  for (const AdMode mode : {AdMode::kSkip, AdMode::kWatch}) {
+    Reach(27);
+    AwaitPopup("RewardSkin");
+    game.Wait(0.4);
+    EXPECT_FALSE(Has(game.Buttons(), "OnUseClick"));
+    game.ads().SetMode(mode);
+    game.Press("OnClaimClick");
+    game.Wait(3);
+    if (mode == AdMode::kSkip) game.Press("OnGoClick");
+    game.Wait(1);
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_EQ(skins::IsOwned(RewardSkinPopup::SkinType, RewardSkinPopup::SkinIndex), mode == AdMode::kWatch);
+    EXPECT_EQ(Gained(), (Holdings{.skins = mode == AdMode::kWatch}));
+    EXPECT_EQ(GameData::Level_Reward(), 27);
+  }
+}
+
+TEST_F(LevelGiftTest, TheMapNeverOffersASkinThatThePlayerOwns) {
+  Visit(25);
+  for (int forSale = 8 + 5 + 10; forSale > 0; --forSale) {
+    ASSERT_FALSE(skins::IsOwned(GameData::GiftSkinType(), GameData::GiftSkinIndex()));
+    skins::Unlock(GameData::GiftSkinType(), GameData::GiftSkinIndex());
+  }
+  EXPECT_FALSE(skins::IsOwned(skins::kScrew, 1)) << "it is a level's gift, and not for sale";
+
+  Reach(27);
+  game.Wait(3);
+  EXPECT_EQ(TopPopup(), "");
+  EXPECT_EQ(GameData::Level_Reward(), 27);
+}
+
+struct HandOut {
+  const char* name;
+  int level;
+  /// What the player taps when it can be tapped.
+  const char* button;
+  Holdings gain;
+
+  friend std::ostream& operator<<(std::ostream& out, const HandOut& handOut) { return out << handOut.name; }
+};
+
+class InterruptedGiftTest : public HomeTest, public ::testing::WithParamInterface<HandOut> {
+ protected:
+  void PlayAlong(int ticks) {
+    for (int tick = 0; tick < ticks; ++tick) {
+      const bool canTap = TopPopup().starts_with("Reward") && Has(game.Buttons(), GetParam().button);
+      canTap ? game.Press(GetParam().button) : game.Tick();
+    }
+  }
+};
+
+TEST_P(InterruptedGiftTest, ARestartAtAnyPointNeitherLosesItNorPaysItTwice) {
+  const int wholeHandOut = TicksFor(7);
+  for (int ticks = 0; ticks < wholeHandOut; ticks += 3) {
+    game.prefs().DeleteAll();
+    Reach(GetParam().level, 23);
+    PlayAlong(ticks);
+    Relaunch();
+    PlayAlong(wholeHandOut);
+    ASSERT_EQ(Gained(), GetParam().gain) << "restarted after " << ticks << " ticks";
+    ASSERT_EQ(GameData::Level_Reward(), GetParam().level);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, InterruptedGiftTest,
+    ::testing::Values(HandOut{"None", 6, "", {.coins = 23}}, HandOut{"Booster", 8, "", {.coins = 23, .bombs = 1}},
+                      HandOut{"Skin", 13, "OnGoClick", {.coins = 23, .skins = 1}},
+                      HandOut{"Streak", 19, "", {.coins = 23, .streak = 3}},
+                      HandOut{"Box", 80, "OnGoClick", {.coins = 523, .screwdrivers = 1}},
+                      HandOut{"DoubledBox", 100, "OnClaimClick", {.coins = 23, .bombs = 4, .resets = 2}}),
+    ::testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace quillon
