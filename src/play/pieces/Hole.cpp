@@ -148,7 +148,9 @@ void Hole::PlayTurnParticles() { screwTdPs->Play(); }
 
 void Hole_ColTrigger::Watch(Collider2D& area) {
   area.onEnter = {this, [this](Collider2D& other) {
-                    if (auto* board = other.OwnerAs<Block>()) board->onInMe(node());
+                    // A screw in one of its drilled holes is not in its way, and must not keep it raised.
+                    auto* board = other.OwnerAs<Block>();
+                    if (board && !board->isMyHoleInTheHole(node().Position())) board->onInMe(node());
                   }};
   area.onExit = {this, [this](Collider2D& other) {
                    if (auto* board = other.OwnerAs<Block>()) board->onOutMe(node());
