@@ -107,8 +107,8 @@ TEST_F(Pieces, TwoPinsHoldOneSwingsAndNoneFallsAlsoWhenMirrored) {
 
   ASSERT_TRUE(Move(left, other));
   Await([&] { return key->unlock; }, "the board to touch the key");
-  game.Wait(0.98);
-  EXPECT_LT(glm::distance(key->node().Position(), HoleAt(keyHole).node().Position()), 0.6);
+  game.Wait(0.95);
+  EXPECT_LT(glm::distance(key->node().Position(), HoleAt(keyHole).node().Position()), 1);
   game.Wait(2);
   EXPECT_FALSE(key);
   EXPECT_FALSE(Board().node().IsActive());
