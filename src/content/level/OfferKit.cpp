@@ -24,7 +24,7 @@ PayParts PayButton(Node& parent, Hue hue, std::string_view icon, std::string cos
 
 PicturePiece Showpiece(Node& parent, std::string_view icon, float y) {
   Rays(parent, 520).At(0, y);
-  const PicturePiece picture = Icon(parent, icon, 300).At(0, y);
+  const PicturePiece picture = Icon(parent, icon, 330).At(0, y);
   auto& breath = picture.node().Add<DoScale>();
   breath.minScale = 1.03f;
   breath.maxScale = 0.97f;

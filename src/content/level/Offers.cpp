@@ -49,7 +49,7 @@ void BuildContinueScrew(Node& root) {
   auto& popup = root.Add<ContinueSrewPopup>();
   Node& body = ContinueFrame(popup, "continue_screw", "screwdriver");
   popup.hasScrew = kit::Button(body, kit::Green, "continue_use")
-                       .Sized(500, 180)
+                       .Sized(420, 180)
                        .WithIcon("screwdriver", 110)
                        .At(0, kChoiceY)
                        .OnTap(HANDLER(popup, OnContinueByPropClick));

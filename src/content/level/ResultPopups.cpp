@@ -33,6 +33,11 @@ Node& kit::ClearElements(ClearPopup& popup, std::string titleKey) {
   auto& elements = popup.animRts;
   elements.resize(kElementCount);
   Node& root = popup.node().Stretched();
+  Node& confetti = root.Child("Confetti").Hidden();
+  ConfettiCannon(confetti, -16).At(-560, -500);
+  ConfettiCannon(confetti, 16).At(560, -500);
+  elements[kConfetti] = confetti;
+
   Node& stage = root.Child("Stage");
   elements[kStage] = stage;
 
@@ -54,11 +59,6 @@ Node& kit::ClearElements(ClearPopup& popup, std::string titleKey) {
   const LabelPiece title = Label(stage, std::move(titleKey)).Font(80).Width(720).Outlined(Orange).At(0, 440);
   title->OwnMaterial();
   elements[kTitle] = title;
-
-  Node& confetti = root.Child("Confetti").Hidden();
-  ConfettiCannon(confetti, -16).At(-560, -500);
-  ConfettiCannon(confetti, 16).At(560, -500);
-  elements[kConfetti] = confetti;
 
   elements[kButton] = root.Child("ButtonPlace").At(0, -560);
   return *elements[kButton];

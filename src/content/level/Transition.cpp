@@ -31,10 +31,8 @@ void BuildTransition(Node& root) {
   iris.backOrder = kit::order::kTransition - 1;
   iris.frontOrder = kit::order::kTransition;
   overlay.bgCG_Icon = iris;
-  for (const auto& [scale, color] : {std::pair(1.15f, kit::Shade(kit::Blue)), std::pair(1.11f, Rgb(0xffcb47))}) {
-    const auto rim = kit::Picture(iris.node(), "Transition/iris").Sized(size, size).Scaled(scale).Tinted(color);
-    rim->maskInteraction = MaskInteraction::VisibleOutside;
-  }
+  kit::Picture(iris.node(), "Transition/rim").Scaled(size / iris.sprite.size.x)->maskInteraction =
+      MaskInteraction::VisibleOutside;
 
   overlay.logoCG = kit::Logo(screen).At(0, 60).Scaled(0);
   overlay.maskCG = kit::Fill(screen, {0, 0, 0, 0}).Blocking();

@@ -45,14 +45,15 @@ Node& Firework(Node& parent, float at, Color color, float reach = 1) {
 
 /// Two crossed boards, from behind which the trophy springs up in its wreath.
 void BuildBackBanner(GameOverPopup& popup, Node& banner) {
-  const kit::PicturePiece rays = kit::Rays(banner.Child("Sun").At(0, 260), 1500, Rgb(0xffd76a, 0.55f));
+  const kit::PicturePiece rays = kit::Rays(banner.Child("Sun").At(0, 260), 1500, Rgb(0xffb030, 0.8f));
+  rays->OwnMaterial().properties.additive = true;
   Node& sun = *rays.node().Parent();
   Animate(sun, {{sun, Track::kScale, {{0.5f, 0}, {1.1f, 1}, {kFalls, 1}, {kFalls + 0.4f, 0}}}});
 
-  const kit::PicturePiece board = kit::Picture(banner, "Banner/plank_teal").Turned(-15).Tinted({1, 1, 1, 0});
+  const kit::PicturePiece board = kit::Picture(banner, "Banner/plank_teal").Turned(-17).Tinted({1, 1, 1, 0});
   popup.Block_2_CG = board;
-  popup.Block_2_Rect = banner.Child("Size").Sized(1040, 210);
-  FadeWith(board, *kit::Picture(banner, "Banner/plank_teal").Sized(1040, 210).Turned(15));
+  popup.Block_2_Rect = banner.Child("Size").Sized(1000, 250);
+  FadeWith(board, *kit::Picture(banner, "Banner/plank_teal").Sized(1000, 250).Turned(17));
 
   for (const float side : {-1.0f, 1.0f}) {
     Node& laurel = kit::Laurel(banner, side).At(side * 150, 110);
@@ -92,11 +93,15 @@ void BuildGameOver(Node& root) {
   Node& backdrop = root.Child("Backdrop").Stretched();
   Animate(backdrop, {{backdrop, Track::kAlpha, {{0, 0}, {0.3f, 1}}}});
   backdrop.Add<CanvasGroup>();
-  popup.Mask = kit::Fill(backdrop, Rgb(0x1b1140, 0.82f)).Blocking();
+  popup.Mask = kit::Fill(backdrop, Rgb(0x24135c, 0.9f)).Blocking();
   popup.WinIcons = kit::Picture(backdrop, "Banner/win_icons");
   popup.oriPos = backdrop.Child("DriftStart").At(-80, -130);
   popup.tarPos = backdrop.Child("DriftEnd").At(1500, 2400);
 
+  for (const float side : {-1.0f, 1.0f}) {
+    kit::ConfettiCannon(root, side * 14).At(side * 560, -900);
+    kit::ConfettiCannon(root, side * 18, kLanded).At(side * 520, -120);
+  }
   Firework(root, 1.5f, Rgb(0x6fd3ff)).At(-340, 660);
   Firework(root, 1.9f, Rgb(0xff8fc7)).At(330, 720);
   Firework(root, 2.2f, Rgb(0x9bea5e)).At(-280, -560);
@@ -108,11 +113,6 @@ void BuildGameOver(Node& root) {
   popup.Block_1 = root.Child("FrontBanner").Anchored(anchor::kTop).At(0, 300);
   BuildBackBanner(popup, *popup.Block_2);
   BuildFrontBanner(popup, *popup.Block_1);
-
-  for (const float side : {-1.0f, 1.0f}) {
-    kit::ConfettiCannon(root, side * 14).At(side * 560, -760);
-    kit::ConfettiCannon(root, side * 24, kLanded).At(side * 560, -420);
-  }
 }
 
 }  // namespace
