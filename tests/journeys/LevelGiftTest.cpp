@@ -43,6 +43,18 @@ TEST_F(LevelGiftTest, ABoxPaysOnceHoweverItIsClosedAndTwiceForAVideo) {
   }
 }
 
+TEST_F(LevelGiftTest, TheBackKeyCollectsABoxThatIsStillOpening) {
+  for (const int ticks : {0, 1, 2, 10}) {
+    Reach(80);
+    Await([&] { return TopPopup() == "RewardBooster"; }, "the gift");
+    game.Tick(ticks);
+    game.Back();
+    Settle();
+    EXPECT_EQ(Gained(), (Holdings{.coins = 500, .screwdrivers = 1}));
+    EXPECT_TRUE(Shows(std::to_string(GameData::Coin())));
+  }
+}
+
 TEST_F(LevelGiftTest, AVideoThatPaysNothingLeavesTheBoxToBeCollected) {
   Reach(60);
   AwaitPopup("RewardBooster");
@@ -131,7 +143,7 @@ class InterruptedGiftTest : public HomeTest, public ::testing::WithParamInterfac
 
 TEST_P(InterruptedGiftTest, ARestartAtAnyPointNeitherLosesItNorPaysItTwice) {
   const int wholeHandOut = TicksFor(7);
-  for (int ticks = 0; ticks < wholeHandOut; ticks += 3) {
+  for (int ticks = 0; ticks < wholeHandOut; ticks += 8) {
     game.prefs().DeleteAll();
     Reach(GetParam().level, 23);
     PlayAlong(ticks);

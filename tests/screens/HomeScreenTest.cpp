@@ -1,4 +1,6 @@
 #include "core/EventManager.h"
+#include "core/GameHooks.h"
+#include "core/ShareClass.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "progression/coins/FlyCoin.h"
@@ -77,6 +79,47 @@ TEST_F(HomeScreenTest, TheStreakIsHiddenAndResetUntilItHasBeenGiven) {
     Visit(level);
     EXPECT_EQ(Has(game.Buttons(), "OnConvicDetailClick"), level >= 19);
     EXPECT_EQ(GameData::ConseVic_Count(), level >= 19 ? 2 : 0);
+  }
+}
+
+TEST_F(HomeScreenTest, PlayAndTheCurrentNodeStartTheLevelFromItsFirstStageAndNothingInterruptsTheLeave) {
+  for (const char* button : {"OnPlayClick", "OnNodeClick"}) {
+    Visit(7);
+    GameData::SetLevel(13);
+    game.Press(button);
+    game.Back();
+    EXPECT_EQ(TopPopup(), "");
+    AwaitScene("Game");
+    EXPECT_EQ(GameHooks::stageInPlay, 12);
+  }
+}
+
+TEST_F(HomeScreenTest, OnePressOfTheBackKeyOpensOrClosesTheExitQuestion) {
+  Visit(7);
+  for (const char* top : {"Exit", ""}) {
+    game.Back();
+    game.Wait(0.5);
+    EXPECT_EQ(TopPopup(), top);
+  }
+}
+
+TEST_F(HomeScreenTest, TheKindsWithoutAnEntryOpenAndClose) {
+  Visit(7);
+  for (const auto open : {&Home::OnAchievementClick, &Home::OnWheelClick}) {
+    (The<Home>().*open)();
+    game.Wait(0.4);
+    EXPECT_TRUE(Shows("Coming soon!"));
+    game.Press("OnESCBtnClick");
+    game.Wait(0.4);
+    EXPECT_EQ(TopPopup(), "");
+  }
+}
+
+TEST_F(HomeScreenTest, EveryScheduledGiftHasAPicture) {
+  Visit(7);
+  const Sprite box = Sprite::Load("Sprites/Gift/Other");
+  for (const DifGift_Data& row : ShareClass::giftsData) {
+    EXPECT_EQ(LevelItemController::getGiftImage(row.gifts) == box, row.gifts.size() > 1) << row.levelShow;
   }
 }
 

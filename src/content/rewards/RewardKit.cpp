@@ -17,17 +17,16 @@ constexpr float kCounterCoinSize = 104;
 
 Sprite Particle(const std::string& name) { return Sprite::Load("Sprites/Particle/" + name); }
 
-/// Lengths are world units.
 ParticleSystem& StarBurst(Node& node) {
   auto& stars = node.Add<ParticleSystem>();
   stars.sortingOrder = kPrizeOrder + 1;
   stars.settings = {.sprites = {Particle("star"), Particle("sparkle"), Particle("confetti")},
                     .burst = 34,
                     .lifetime = {0.6f, 1.1f},
-                    .speed = {2.5f, 6},
-                    .gravity = 2,
+                    .speed = {350, 800},
+                    .gravity = 160,
                     .drag = 3,
-                    .size = {0.12f, 0.26f},
+                    .size = {14, 28},
                     .angle = {0, 360},
                     .spin = {-240, 240},
                     .colors = {Rgb(0xffe465), Rgb(0xffffff), Rgb(0xff7d68), Rgb(0x5cc6ff), Rgb(0x8fe04f)}};
@@ -90,7 +89,6 @@ DailyClearReward& ClaimSlot(Node& parent, std::string_view icon) {
   slot.claimed = Icon(root, "tick", 110).At(50, -55).Hidden();
   slot.countText = Lettering(root).Font(54).Width(220).Outlined(kInk).At(0, -88);
   slot.ps = StarBurst(root.Child("Burst"));
-  slot.ps->settings.ignoreScale = true;
   slot.ps->settings.playOnEnable = false;
   return slot;
 }

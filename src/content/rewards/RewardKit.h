@@ -28,7 +28,7 @@ DailyClearReward& ClaimSlot(Node& parent, std::string_view icon);
 GiftItem& GiftBox(Node& parent, float size);
 SkinItem& SkinPreview(Node& parent, float size);
 
-/// A burst of stars and confetti in the world, which removes itself.
+/// A burst of stars and confetti, which removes itself.
 void BuildPrizeBurst(Node& root);
 
 }  // namespace quillon::kit

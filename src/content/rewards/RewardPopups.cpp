@@ -16,8 +16,9 @@ void BuildStage(RewardPopup& popup, std::string captionKey) {
   Node& root = popup.node().Stretched();
   kit::Picture(root, "UI/glow").Sized(1150, 1150).At(0, kPrizeY).Tinted(Rgb(0xffb43c, 0.55f));
   kit::Rays(root, 1000, Rgb(0xffd76a, 0.6f)).At(0, kPrizeY);
-  const kit::PicturePiece ribbon = kit::Picture(root, "UI/ribbon").Sized(1000, 200).At(0, 540);
-  popup.title = kit::TitleLetters(ribbon.node().Child("Title").At(0, kit::kFaceRise), 96, 820);
+  const kit::PicturePiece sign = kit::Picture(root, "UI/button_purple").Sized(1000, 210).At(0, 520);
+  for (const float side : {-1.0f, 1.0f}) kit::Icon(sign, "screw_head", 52).At(side * 450, kit::kFaceRise);
+  popup.title = kit::TitleLetters(sign.node().Child("Title").At(0, kit::kFaceRise), 96, 810, Rgb(0x35156e));
   kit::Label(root, std::move(captionKey)).Font(52).Outlined(kit::kInk).At(0, -190);
   popup.popPs = kit::BuildPrizeBurst;
 }

@@ -1,7 +1,6 @@
 #include "progression/gifts/RewardPopup.h"
 
 #include "core/language/LanguageService.h"
-#include "engine/Engine.h"
 #include "engine/tween/Tween.h"
 
 namespace quillon {
@@ -15,9 +14,10 @@ Task RewardPopup::Present(std::vector<Ref<Node>> prizes, double burstDelay, Ref<
   if (burstDelay > 0) co_await Seconds(burstDelay);
 
   for (const Ref<Node>& prize : prizes) {
-    if (!prize) continue;
-    Node& burst = Engine::Current().scene().Build("Burst", popPs);
-    burst.SetPosition(prize->Position());
+    if (!prize || !prize->IsWithin(node())) continue;
+    // On the prize's stand, which is still on its way out from the middle of the growing popup.
+    Node& burst = prize->Parent()->Build("Burst", popPs);
+    burst.SetLocalPosition(prize->LocalPosition());
     burst.SetLocalScale(burst.LocalScale() * 2.0f);
   }
   co_await Seconds(0.3 - burstDelay);

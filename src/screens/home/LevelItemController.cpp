@@ -31,6 +31,11 @@ const T& AnyOf(const std::vector<T>& choices) {
 
 }  // namespace
 
+void LevelItemController::NoInit() {
+  canvasGroup->alpha = kHiddenAlpha;
+  canvasGroup->blocksRaycasts = false;
+}
+
 void LevelItemController::Init(int myLevel, const DifGift_Data* dif_Gift) {
   myText->text = std::to_string(myLevel);
   if (myLevel <= 0) return NoInit();

@@ -36,7 +36,7 @@ class LevelItemController : public Component {
   Ref<SkinItem> myGifts_Skin;
 
   /// Hides a node that stands for no level.
-  void NoInit() { canvasGroup->alpha = kHiddenAlpha; }
+  void NoInit();
   void Init(int myLevel, const DifGift_Data* dif_Gift);
   /// The current and the previous node: as they end up, or with `isAnim` ready for their animations.
   void Init_Lock_Data(bool isAnim);
