@@ -15,6 +15,7 @@ void InstallContent(Engine& engine) {
   RegisterSplash(templates);
   RegisterPieces(templates);
   RegisterResetAsk(templates);
+  RegisterRatingPrompt(templates);
   RegisterRewardCell(templates);
   RegisterTransition(templates);
   RegisterStageBanner(templates);

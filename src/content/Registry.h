@@ -12,6 +12,7 @@ void RegisterRewardPopups(Templates& templates);
 void RegisterSplash(Templates& templates);
 void RegisterPieces(Templates& templates);
 void RegisterResetAsk(Templates& templates);
+void RegisterRatingPrompt(Templates& templates);
 void RegisterRewardCell(Templates& templates);
 void RegisterTransition(Templates& templates);
 void RegisterStageBanner(Templates& templates);

@@ -19,6 +19,7 @@
 #include "play/panel/ErrorShow.h"
 #include "play/panel/GamePanel.h"
 #include "play/pieces/Hole.h"
+#include "screens/menus/RatePopup.h"
 #include "screens/transition/CutsceneHost.h"
 
 namespace quillon {
@@ -31,6 +32,8 @@ constexpr float kShortClock = 10.5f;
 constexpr float kClockStep = 0.5f;
 constexpr int kFirstLosableLevel = 4;
 constexpr int kStageCount = 3400;
+
+bool AsksForRating(int levelShow) { return levelShow == 4 || levelShow == 8 || levelShow == 16; }
 
 void ReportPathNode(LevelOnce_Type node) {
   ReportManager::ReportEvent(Event::PlayerFirstPathNode, node, GameManagerBase::level);
@@ -181,6 +184,7 @@ Task GameManager::WinCheck() {
   GameData::SetLastLevel(-1);
   GameData::SetConseVic_Count(ConseVic_Count + 1);
   GameData::SetCoin_In_Game(Coin_In_Game);
+  if (AsksForRating(GameData::Level_Show())) RatePopup::isNeedContinue = true;
   co_await GoHome();
 }
 

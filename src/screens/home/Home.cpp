@@ -20,6 +20,7 @@
 #include "progression/rewards/BoosterItemManager.h"
 #include "screens/home/LevelScrollController.h"
 #include "screens/level/CorVic.h"
+#include "screens/menus/RatePopup.h"
 #include "screens/transition/CutsceneHost.h"
 #include "screens/widgets/GameTip.h"
 
@@ -126,7 +127,10 @@ Task Home::EnterAnim() {
   if (!levelReward->isHaveReward() && !leaving_) InitPopupData();
 }
 
-void Home::InitPopupData() { GameData::IsFirstIn = false; }
+void Home::InitPopupData() {
+  RatePopup::Open();
+  GameData::IsFirstIn = false;
+}
 
 void Home::ClearMyself(bool isClear) {
   for (const auto* group : {&animRt_Left, &animRt_Right, &animRt_Top, &animRt_Home}) {
