@@ -59,17 +59,22 @@ class Layout {
   json stage_;
 };
 
+void EnterStage22(Driver& game) {
+  game.prefs().SetInt("Level", 22);
+  game.prefs().SetInt("Level_Reward", 12);
+  game.Launch();
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Scene() == "Home"; }));
+  ShareClass::GoGame();
+  game.Wait(4);
+}
+
 class Pieces : private TempDir, public GameTest {
  protected:
   Pieces() : GameTest({.device = {.assetsDir = Path()}}) {}
 
   void Play() {
-    SaveAtLevel(12);
     Write("Level/Level_22.json", layout.Text());
-    Launch();
-    ShareClass::GoGame();
-    AwaitScene("Game");
-    game.Wait(4);
+    EnterStage22(game);
   }
   static Hole& HoleAt(int index) { return *GamePanelBase::holes.at(index); }
   /// The first that the test laid out.
@@ -214,6 +219,59 @@ TEST_F(Pieces, ASeatedScrewIsCentredOnItsHoleHoweverItGotThere) {
   Tap(first);
   EventManager::TriggerEvent("ClickProp", PropType::Screwdriver, true);
   expectSeated(first, "put down by a booster mode in mid-lift");
+}
+
+/// Two dozen short bars, many of one layer, and a row of spare holes.
+Layout Scaffold() {
+  Layout layout;
+  for (int i = 0; i < 7; ++i) layout.Empty({1.3f * i - 3.9f, 3.9f});
+  for (int i = 0; i < 24; ++i) {
+    const Vec2 from{2.6f * (i % 4) - 3.9f, 2.6f - 1.3f * (i / 4)};
+    layout.Bar(from, from + Vec2(i % 4 < 3 ? 1.3f : 0.9f, i % 3 ? 0 : -0.65f), i % 3 ? i / 4 % 2 : 2 + i % 2);
+  }
+  return layout;
+}
+
+/// Unscrews the boards from the bottom up, into the first free hole, and answers where they lay after each move.
+std::vector<Vec3> PlayBlindly(Driver& game) {
+  const auto& boards = game.engine().scene().GetInChildren<GamePanelBase>()->blocks;
+  const auto& holes = GamePanelBase::holes;
+  std::vector<Vec3> places;
+  for (int move = 0; move < 30; ++move) {
+    const auto pinned = std::find_if(boards.rbegin(), boards.rend(), [](auto& board) { return !board->holes.empty(); });
+    const auto free = std::find_if(holes.begin(), holes.end(), [](auto& hole) { return !hole->WasHide(); });
+    if (free == holes.end()) break;
+    game.TapWorld((*pinned)->holes.front()->node().Position());
+    game.TapWorld((*free)->node().Position());
+    game.Wait(0.8);
+    for (const auto& board : boards) {
+      if (board->node().Position().y > -8) places.emplace_back(Vec2(board->node().Position()), board->Angle());
+    }
+  }
+  return places;
+}
+
+// The plans that prove the stages winnable rely on this.
+TEST(Determinism, TheSameTapsPlayAlikeOnAnyScreenWithAnySeedAndAfterAReset) {
+  const TempDir assets;
+  assets.Write("Level/Level_22.json", Scaffold().Text());
+  const auto play = [&](HeadlessOptions device, bool afterReset) {
+    device.assetsDir = assets.Path();
+    Driver game({.device = device});
+    EnterStage22(game);
+    if (afterReset) {
+      PlayBlindly(game);
+      EventManager::TriggerEvent("ResetByTool_All");
+      game.Wait(7.3);
+    }
+    auto places = PlayBlindly(game);
+    EXPECT_GE(GameManagerBase::completeCount, 3) << "too little happened to tell";
+    EXPECT_EQ(game.ErrorCount(), 0);
+    return places;
+  };
+  const auto usual = play({}, false);
+  EXPECT_TRUE(play({.seed = 9, .size = {540, 1260}}, false) == usual);
+  EXPECT_TRUE(play({.size = {1200, 1600}}, true) == usual);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "play/pieces/Block.h"
 #include "play/pieces/BlockImageManager.h"
+#include "play/pieces/BoardPicture.h"
 #include "play/pieces/Hole.h"
 #include "play/pieces/Key.h"
 #include "play/pieces/Layers.h"
@@ -91,7 +92,7 @@ void BuildBoard(Node& root, const std::string& name, const BoardShape& shape) {
   for (int layer = 0; layer < Config::Block::kLayerCount; ++layer) {
     block.AllColor_texture.push_back(Sprite::Load(BoardShape::TintPath(layer)).texture);
   }
-  root.Add<SpriteRenderer>().maskInteraction = MaskInteraction::VisibleOutside;
+  root.Add<BoardPicture>().maskInteraction = MaskInteraction::VisibleOutside;
 
   auto& collider = root.Add<PolygonCollider2D>();
   collider.SetPath(0, shape.outline);
