@@ -189,7 +189,7 @@ void BuildConfetti(Node& root) {
                          .flutter = {0.6f, 2},
                          .colors = kCandy,
                          .alphaOverLife = {{0.8f, 1}, {1, 0}}};
-  root.Stretched().Hidden();
+  root.Stretched().Hidden().Add<Canvas>().sortingOrder = kOverFlash;
   Emitter(root, "Particle/confetti", {.duration = 0.1f, .ending = Ending::Deactivate});
   Emitter(root.Child("Shower").Anchored(anchor::kTop).At(0, 40), "Particle/confetti", paper);
   paper.burst = 80;

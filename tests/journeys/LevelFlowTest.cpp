@@ -1,0 +1,108 @@
+#include "support/PlayTest.h"
+
+namespace quillon {
+namespace {
+
+using ::testing::ElementsAre;
+
+class LevelFlow : public PlayTest {
+ protected:
+  /// The seconds until the condition holds.
+  double Time(const std::function<bool()>& condition) {
+    const double start = game.engine().Time();
+    EXPECT_TRUE(game.WaitUntil(condition, 200));
+    return game.engine().Time() - start;
+  }
+};
+
+TEST_F(LevelFlow, BeforeTheClockUnlocksAStageCannotBeLost) {
+  Play(4, kStuckStage);
+  game.Wait(200);
+  EXPECT_TRUE(Shows("No free hole left!"));
+  EXPECT_FALSE(controller().gameover);
+}
+
+TEST_F(LevelFlow, TheMainClockStandsStillBehindAPopupAndRunsOutAfterThreeMinutes) {
+  Play(6);
+  game.Back();
+  AwaitPopup("Setting");
+  const float left = Stage::countDown;
+  game.Wait(10);
+  EXPECT_EQ(Stage::countDown, left);
+  game.Back();
+  EXPECT_NEAR(Time([&] { return TopPopup() == "Continue"; }), left, 0.6);
+  EXPECT_GT(left, 178);
+  EXPECT_TRUE(Shows("00:00"));
+}
+
+TEST_F(LevelFlow, WithoutAFreeHoleTheShortClockTakesOverUntilOneIsFreed) {
+  Play(6, kStuckStage);
+  Await([&] { return Shows("5"); }, "the short clock");
+  const float left = Stage::countDown;
+  Use("Screwdriver");
+  Tap(1);
+  game.Wait(15);
+  EXPECT_FALSE(controller().gameover);
+  EXPECT_NEAR(Stage::countDown, left - 14.5, 0.6);
+
+  ShareClass::GoGame();
+  AwaitTurn();
+  EXPECT_NEAR(Time([&] { return TopPopup() == "Continue_Screw"; }), 2.5 + 10.5, 0.6);
+}
+
+TEST_F(LevelFlow, AStreakGivesSecondsAndBombsOnBothStagesAndGrowsWithTheWin) {
+  game.prefs().SetInt("ConseVic_Count", 2);
+  Play(21);
+  for (int stage = 0; stage < 2; ++stage) {
+    EXPECT_NEAR(Stage::countDown, 200, 2);
+    EXPECT_EQ(Stage::completeCount, 1);
+    EXPECT_EQ(GameData::ConseVic_Count(), 0);
+    const int first = board(0).byBomb ? 2 : 0;
+    Move(first, 5);
+    Move(first + 1, 6);
+    AwaitPopup("GameOver");
+    if (stage == 0) AwaitTurn();
+  }
+  Await([&] { return GameData::LastLevel() == -1; }, "the end of the level");
+  EXPECT_EQ(GameData::ConseVic_Count(), 3);
+  EXPECT_EQ(GameData::Coin_In_Game(), 4);
+  EXPECT_EQ(GameData::Level_Show(), 22);
+}
+
+TEST_F(LevelFlow, ABrokenStageGivesOneErrorCostsNothingAndLeavesAWayHome) {
+  game.prefs().SetInt("ConseVic_Count", 2);
+  Enter(21, R"({"holes": [], "blocks": [], "screwIndexs": [7]})");
+  game.Wait(5);
+  expectedErrors = 1;
+  EXPECT_THAT(game.engine().LastError(), ::testing::HasSubstr("Level_40"));
+  EXPECT_EQ(GameData::Level(), 40);
+  EXPECT_EQ(GameData::ConseVic_Count(), 2);
+  Press("OnPauseClick");
+  AwaitPopup("Setting");
+  Press("OnHomeClick");
+  AwaitScene("Home");
+}
+
+TEST_F(LevelFlow, TheTutorialLeadsThroughBothLessonsAndSavesNothing) {
+  Write("Level.json", "[" + kOpenStage + "," + kOpenStage + "]");
+  Play(3);
+  Press("OnPauseClick");
+  AwaitPopup("Setting");
+  Press("OnTutorialClick");
+  AwaitScene("Guide");
+  AwaitTurn();
+  Tap(0);
+  EXPECT_TRUE(Shows("Tap a free hole to put the screw there"));
+  Tap(0);
+  for (const int screw : {0, 1, 2, 3}) Move(screw, screw + 5);
+  Await([&] { return Stage::level == 1; }, "the second lesson");
+  AwaitTurn();
+  EXPECT_THAT(Screws(), ElementsAre(0, 1, 2, 3));
+  for (const int screw : {0, 1, 2, 3}) Move(screw, screw + 5);
+  AwaitPopup("GuideClear");
+  EXPECT_EQ(GameData::Level(), 4);
+  EXPECT_EQ(GameData::Coin_In_Game(), 0);
+}
+
+}  // namespace
+}  // namespace quillon
