@@ -85,8 +85,10 @@ TEST_F(Moves, UndoTakesBackEveryMoveWithItsFallenBoardsAndTheStageCanStillBeWon)
     game.Wait(0.4);
     game.platform().Input().Press(game.engine().camera().WorldToScreen(hole(to).node().Position()));
     game.Tick();  // the boards have not moved since the move was recorded
-    history.push_back({controller().baseGP->GetAllHoleData(), {board(0).holes.size(), board(1).holes.size()},
-                       Stage::completeCount, Stage::Coin_In_Game});
+    history.push_back({controller().baseGP->GetAllHoleData(),
+                       {board(0).holes.size(), board(1).holes.size()},
+                       Stage::completeCount,
+                       Stage::Coin_In_Game});
     std::ranges::replace(history.back().stage.screwIndexs, to, from);
     game.platform().Input().Release({0, 0});
     game.Wait(5);

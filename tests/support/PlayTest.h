@@ -17,14 +17,16 @@ namespace quillon {
 /// A bar that lies level at (x, 0), drilled 1.2 to either side of its middle.
 inline std::string BarAt(float x) {
   return fmt::format(R"({{"layer": 0, "name": "bar", "pos": {{"x": {}, "y": 0}}, "size": {{"x": 3.4, "y": 1}},
-                         "holes": [{{"x": -1.2, "y": 0}}, {{"x": 1.2, "y": 0}}]}})", x);
+                         "holes": [{{"x": -1.2, "y": 0}}, {{"x": 1.2, "y": 0}}]}})",
+                     x);
 }
 
 /// Two bars side by side, on the screws 0, 1 and 2, 3. Hole 4 lies under the wood of the left one.
 inline std::string TwoBars(const std::string& moreHoles = "", const std::string& moreFields = "") {
   return fmt::format(R"({{"blocks": [{}, {}], "screwIndexs": [0, 1, 2, 3] {}, "holes": [
       {{"pos": {{"x": -3.6, "y": 0}}}}, {{"pos": {{"x": -1.2, "y": 0}}}}, {{"pos": {{"x": 1.2, "y": 0}}}},
-      {{"pos": {{"x": 3.6, "y": 0}}}}, {{"pos": {{"x": -2.4, "y": 0}}}} {}]}})", BarAt(-2.4f), BarAt(2.4f), moreFields, moreHoles);
+      {{"pos": {{"x": 3.6, "y": 0}}}}, {{"pos": {{"x": -2.4, "y": 0}}}} {}]}})",
+                     BarAt(-2.4f), BarAt(2.4f), moreFields, moreHoles);
 }
 
 /// No hole is free.
