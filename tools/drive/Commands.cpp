@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "drive/Driver.h"
+#include "drive/PlanPlayer.h"
 #include "drive/StageInPlay.h"
 
 namespace quillon {
@@ -63,6 +64,12 @@ void Drag(Driver& driver, Arguments& arguments) {
   driver.Drag(from, arguments.Point());
 }
 
+void SolveAtPace(Driver& driver, Arguments& arguments) {
+  const double pace = arguments.AtEnd() ? 1 : arguments.Next<double>("PACE");
+  if (pace <= 0 || pace > 600) throw std::runtime_error("PACE is out of range");
+  Solve(driver, {pace});
+}
+
 void AddState(Driver& driver, Json& answer) {
   answer["scene"] = driver.Scene();
   answer["popups"] = driver.Popups();
@@ -90,6 +97,7 @@ const std::map<std::string, Command> kCommands = {
     {"enter", [](Driver& d, Arguments&, Json&) { d.Type("\n"); }},
     {"backspace", [](Driver& d, Arguments&, Json&) { d.Type("\b"); }},
     {"press", [](Driver& d, Arguments& a, Json&) { d.Press(a.Rest("NAME")); }},
+    {"solve", [](Driver& d, Arguments& a, Json&) { SolveAtPace(d, a); }},
     {"hole", [](Driver& d, Arguments& a, Json&) { TapHole(d, a.Next<int>("INDEX")); }},
     {"shot", [](Driver& d, Arguments& a, Json&) { d.Shot(a.Rest("FILE")); }},
     {"state", [](Driver& d, Arguments&, Json& answer) { AddState(d, answer); }},

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "stages/families/Family.h"
+
+namespace quillon::stages {
+
+/// What a stage should be like.
+struct Order {
+  const Family* family = nullptr;
+  int fewestBoards = 0, mostBoards = 0;
+  int openHoles = 2;    ///< Empty holes in the row above the figure.
+  int hiddenHoles = 0;  ///< Empty holes under its boards, as far as there is room.
+  bool lockedHole = false;
+  bool key = false;
+  float largestCamera = 12.6f;
+};
+
+/// Draws from the order's family until a drawing fits, trims it, and lays it on a panel with its empty holes.
+/// Nothing if the family does not come up with one. Whether the stage can be won is another matter.
+std::optional<LevelData> Compose(const Order& order, Dice& dice);
+
+}  // namespace quillon::stages
