@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/GameData.h"
+#include "core/GameHooks.h"
 #include "support/GameTest.h"
 
 namespace quillon {
@@ -52,6 +53,9 @@ class HomeTest : public GameTest {
   }
   void Relaunch() {
     Engine::IsRunning() ? game.Restart() : game.Launch();
+    // Painting the next stage's boards ahead would be most of the time that a launch takes.
+    GameHooks::preRenderStage = nullptr;
+    GameHooks::keepBuildingBoards = nullptr;
     AwaitScene("Home");
   }
   /// Waits for the screen to come to rest, declining whatever opens by itself.
