@@ -72,7 +72,7 @@ void GameManagerBase::OnBlockComplete() {
 }
 
 bool GameManagerBase::RefusesTaps() const {
-  return gameover || gameAnimShow || PopupManager::Instance()->ExitOpenPopup() ||
+  return gameover || gameAnimShow || baseGP->isInitAnim || PopupManager::Instance()->ExitOpenPopup() ||
          baseGP->Mask_NoClick->node().IsActive();
 }
 
