@@ -150,6 +150,8 @@ void Engine::ChangeScene() {
   DestroyDoomed();
   camera_.SetOrthographicSize(camera_.DefaultSize());
   Guard([&] { scene_->Build(name, templates_.Get(ScenePath(name))); });
+  // The scene is drawn before its first tick, and by then it must have put up its cover and its texts.
+  firstFrame_.ForEach([this](Component& component) { RunFirstFrame(component); });
 }
 
 }  // namespace quillon

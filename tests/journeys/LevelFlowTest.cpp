@@ -46,8 +46,9 @@ TEST_F(LevelFlow, WithoutAFreeHoleTheShortClockTakesOverUntilOneIsFreed) {
   EXPECT_NEAR(Stage::countDown, left - 14.5, 0.6);
 
   ShareClass::GoGame();
-  AwaitTurn();
-  EXPECT_NEAR(Time([&] { return TopPopup() == "Continue_Screw"; }), 2.5 + 10.5, 0.6);
+  game.Tick(2);
+  Await([&] { return !controller().RefusesTaps(); }, "the end of the intro");
+  EXPECT_NEAR(Time([&] { return TopPopup() == "Continue_Screw"; }), 3 + 10.5, 0.6);
 }
 
 TEST_F(LevelFlow, AStreakGivesSecondsAndBombsOnBothStagesAndGrowsWithTheWin) {

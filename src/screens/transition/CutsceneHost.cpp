@@ -16,6 +16,8 @@ void CutsceneHost::OnCutScene(CutscensPopup::MyType kind, float seconds) {
   if (!cutscensPopup) {
     Node& parent = cutscensPopupParent ? *cutscensPopupParent : Engine::Current().scene();
     cutscensPopup = Instantiate<CutscensPopup>(cutscensPopupPre, parent);
+    // It fits itself to the screen, so a parent that does the same must not scale it a second time.
+    cutscensPopup->node().SetLocalScale(1.0f / parent.WorldScale());
   }
   cutscensPopup->OnShow(kind, seconds);
 }

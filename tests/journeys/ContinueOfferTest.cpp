@@ -1,0 +1,130 @@
+#include "support/OfferTest.h"
+
+namespace quillon {
+namespace {
+
+class ContinueOfferTest : public OfferTest {
+ protected:
+  void RunOutTheClock() {
+    game.Wait(Stage::countDown - 1);
+    ASSERT_EQ(TopPopup(), "");
+    AwaitPopup("Continue");
+  }
+  void GetStuck(int screwdrivers, int coins) {
+    game.prefs().SetInt("ScrewdriverCount", screwdrivers);
+    game.prefs().SetInt("Coin", coins);
+    Play(10, kStuckStage);
+    AwaitPopup("Continue_Screw");
+  }
+  void ExpectTheClockToRunOnFrom(float seconds) {
+    Await([&] { return !controller().gameover; }, "the time to reach the clock");
+    EXPECT_EQ(Stage::countDown, seconds + 0.5f);
+    AwaitTurn();
+    game.Wait(1);
+    EXPECT_LT(Stage::countDown, seconds);
+    EXPECT_EQ(TopPopup(), "");
+  }
+  /// Takes a screw out with the screwdriver that the offer has put into the player's hand.
+  void ExpectOneScrewdriverUse() {
+    Await([&] { return Stage::screwdriver; }, "the screwdriver");
+    game.Wait(0.5);
+    EXPECT_EQ(GameData::Screwdriver(), 1);
+    Tap(3);
+    game.Wait(15);
+    EXPECT_THAT(Screws(), ::testing::ElementsAre(0, 1, 2));
+    EXPECT_EQ(GameData::Screwdriver(), 0);
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_FALSE(controller().RefusesTaps());
+  }
+};
+
+TEST_F(ContinueOfferTest, CoinsBuyTimeOnceAndAVideoBuysItAgain) {
+  game.prefs().SetInt("Coin", 1300);
+  Play(10);
+  RunOutTheClock();
+  PressTwice("OnContinueByCoinClick");
+  ExpectTheClockToRunOnFrom(45);
+  EXPECT_EQ(GameData::Coin(), 700);
+
+  RunOutTheClock();
+  for (const AdMode unpaid : {AdMode::kNone, AdMode::kSkip}) {
+    game.ads().SetMode(unpaid);
+    Press("OnContinueByAdClick");
+    game.Wait(1);
+    EXPECT_EQ(TopPopup(), "Continue");
+  }
+  game.ads().SetMode(AdMode::kWatch);
+  Press("OnContinueByAdClick");
+  ExpectTheClockToRunOnFrom(30);
+  EXPECT_EQ(GameData::Coin(), 700);
+  EXPECT_EQ(FailuresReported(), 0);
+}
+
+TEST_F(ContinueOfferTest, WithNothingToLoseTheBackKeyGivesUpAtOnceAndOnlyOnce) {
+  game.prefs().SetInt("Coin", 600);
+  Play(10);
+  RunOutTheClock();
+  game.Back();
+  game.Back();
+  game.Press("OnContinueByCoinClick");
+  AwaitScene("Home");
+  EXPECT_EQ(FailuresReported(), 1);
+  EXPECT_EQ(game.ads().InterstitialsShown(), 1);
+  EXPECT_EQ(GameData::Coin(), 600);
+}
+
+TEST_F(ContinueOfferTest, ARetryOfTheSecondStageWarnsOfTheCoinsAndReturnsToTheFirst) {
+  Play(10);
+  EarnCoins();
+  Move(0, 5);
+  Move(1, 6);
+  AwaitPopup("NewGameShow");
+  AwaitTurn();
+  ASSERT_EQ(Stage::level, 19);
+  RunOutTheClock();
+
+  PressTwice("OnPlayClick");
+  game.Wait(0.7);
+  EXPECT_TRUE(Shows("You will lose"));
+  EXPECT_FALSE(Shows("Keep going with more time"));
+  EXPECT_EQ(FailuresReported(), 0);
+
+  PressTwice("OnPlayClick");
+  AwaitRestart();
+  EXPECT_EQ(Stage::level, 18);
+  EXPECT_EQ(GameData::Level(), 18);
+  EXPECT_EQ(Stage::Coin_In_Game, 0);
+  EXPECT_GT(Stage::countDown, 175);
+  EXPECT_EQ(FailuresReported(), 1);
+  EXPECT_EQ(game.ads().InterstitialsShown(), 1);
+}
+
+TEST_F(ContinueOfferTest, AStuckPlayerUsesTheScrewdriverInStock) {
+  GetStuck(/*screwdrivers=*/1, /*coins=*/800);
+  EXPECT_FALSE(Has(game.Buttons(), "OnContinueByCoinClick"));
+  PressTwice("OnContinueByPropClick");
+  ExpectOneScrewdriverUse();
+  EXPECT_EQ(GameData::Coin(), 800);
+}
+
+TEST_F(ContinueOfferTest, AStuckPlayerBuysAScrewdriverWithTheLastCoins) {
+  GetStuck(/*screwdrivers=*/0, /*coins=*/800);
+  EXPECT_FALSE(Has(game.Buttons(), "OnContinueByPropClick"));
+  PressTwice("OnContinueByCoinClick");
+  ExpectOneScrewdriverUse();
+  EXPECT_EQ(GameData::Coin(), 0);
+}
+
+TEST_F(ContinueOfferTest, AStuckPlayerRetriesAndThenEarnsAScrewdriverByVideo) {
+  GetStuck(/*screwdrivers=*/0, /*coins=*/0);
+  Press("OnPlayClick");
+  AwaitRestart();
+  EXPECT_EQ(FailuresReported(), 1);
+
+  AwaitPopup("Continue_Screw");
+  Press("OnContinueByAdClick");
+  ExpectOneScrewdriverUse();
+}
+
+}  // namespace
+}  // namespace quillon
