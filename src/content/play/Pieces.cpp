@@ -234,10 +234,10 @@ void BuildBoardClearBurst(Node& root) {
                             .lifetime = {0.8f, 1.3f},
                             .direction = {0, 0, 1},
                             .spread = 45,
-                            .speed = {7, 14},
+                            .speed = {10, 17},
                             .gravity = 16,
                             .drag = 0.8f,
-                            .size = {0.14f, 0.26f},
+                            .size = {0.16f, 0.3f},
                             .angle = {0, 360},
                             .spin = {-500, 500}};
   ParticleSettings chips = fountain;
