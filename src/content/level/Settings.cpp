@@ -24,8 +24,9 @@ kit::ButtonPiece Row(Node& parent, float line, std::string_view icon, std::strin
   return row;
 }
 
-SettingPopup::Switch SwitchOn(Node& row) {
-  return {kit::Picture(row, "UI/switch_on").At(292, 0), kit::Picture(row, "UI/switch_off").At(292, 0).Hidden()};
+void SwitchOn(Node& row, Ref<Node>& on, Ref<Node>& off) {
+  on = kit::Picture(row, "UI/switch_on").At(292, 0);
+  off = kit::Picture(row, "UI/switch_off").At(292, 0).Hidden();
 }
 
 void ArrowOn(Node& row) {
@@ -48,12 +49,12 @@ kit::ButtonPiece WideButton(Node& row, kit::Hue hue, std::string_view icon, std:
 void AddDeveloperSwitches(SettingPopup& popup, Node& body) {
   Node& rows = body.Child("Developer").Anchored(anchor::kBottom).At(0, -80);
   const kit::ButtonPiece test = Row(rows, 0, "settings", "settings_test");
-  popup.test = SwitchOn(test);
-  test.OnTap({"OnTestValueChange", {&popup, [&popup] { popup.OnTestValueChange(!popup.test.on->IsActive()); }}});
+  SwitchOn(test, popup.testOn, popup.testOff);
+  test.OnTap({"OnTestValueChange", {&popup, [&popup] { popup.OnTestValueChange(!popup.testOn->IsActive()); }}});
 
   const kit::ButtonPiece chinese = Row(rows, 1, "language", "settings_test_language");
-  popup.testLanguage = SwitchOn(chinese);
-  chinese.OnTap({"OnLanguage", {&popup, [&popup] { popup.OnLanguage(!popup.testLanguage.on->IsActive()); }}});
+  SwitchOn(chinese, popup.testCh, popup.testEn);
+  chinese.OnTap({"OnLanguage", {&popup, [&popup] { popup.OnLanguage(!popup.testCh->IsActive()); }}});
 }
 
 void BuildSettings(Node& root) {
@@ -61,9 +62,10 @@ void BuildSettings(Node& root) {
   Node& body = kit::PopupFrame(popup, "settings_title", {940, 1020});
 
   Node& face = kit::WarningFlip(popup, body, 92, {kRowWidth, 572});
-  popup.sound = SwitchOn(Row(face, -1.5f, "sound", "settings_sound").OnTap(HANDLER(popup, OnSoundClick)));
-  popup.vibration =
-      SwitchOn(Row(face, -0.5f, "vibration", "settings_vibration").OnTap(HANDLER(popup, OnVibrationClick)));
+  SwitchOn(Row(face, -1.5f, "sound", "settings_sound").OnTap(HANDLER(popup, OnSoundClick)), popup.soundOn,
+           popup.soundOff);
+  SwitchOn(Row(face, -0.5f, "vibration", "settings_vibration").OnTap(HANDLER(popup, OnVibrationClick)),
+           popup.vibrationOn, popup.vibrationOff);
   ArrowOn(Row(face, 0.5f, "language", "settings_language").OnTap(HANDLER(popup, OnLanguageClick)));
   ArrowOn(Row(face, 1.5f, "tutorial", "settings_tutorial").OnTap(HANDLER(popup, OnTutorialClick)));
 

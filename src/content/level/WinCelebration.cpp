@@ -13,6 +13,8 @@ using Track = AnimationClip::Track;
 /// Times count from the opening: the banners have landed and the title starts at 1 s, and they fall at 3 s.
 constexpr float kLanded = 1;
 constexpr float kFalls = 3;
+/// The title stays readable in front of the confetti that the panel adds.
+constexpr int kTitleOrder = 200;
 
 void Animate(Node& node, std::vector<Track> tracks) { node.Add<Animator>().clips = {{"Show", std::move(tracks)}}; }
 
@@ -74,6 +76,8 @@ void BuildFrontBanner(GameOverPopup& popup, Node& banner) {
   popup.Block_1_CG = board;
   popup.Block_1_Rect = banner.Child("Size").Sized(1000, 270);
   popup.myTextAnimotor = kit::TitleLetters(banner.Child("Title").At(0, 24), 128, 720, Rgb(0x7a1c1a));
+  banner.Add<Canvas>().sortingOrder = kTitleOrder;
+  for (const auto& layer : popup.myTextAnimotor.layers) layer->myItemsLayer = kTitleOrder;
 
   float at = kLanded + 0.45f;
   for (const float side : {-1.0f, 0.0f, 1.0f}) {

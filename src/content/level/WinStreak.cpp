@@ -60,9 +60,10 @@ CorVic& kit::StreakButton(Node& parent) {
     mark.Icon_Lock = Icon(button, "streak_empty", 98).At(0, 3);
     mark.Icon_Unlock = Icon(button, BadgeOf(streak), 104).At(0, 3).Hidden();
 
-    const PicturePiece bubble = Picture(plate, "UI/bubble").Pivoted(anchor::kBottom).At(x, 96);
+    // Halfway to the middle, so that it stays above the plate when that stands at the edge of the screen.
+    const PicturePiece bubble = Picture(plate, "UI/bubble").Pivoted(anchor::kBottom).At(x / 2, 96);
     bubble.Sized(260, streak > 1 ? 210 : 130).Order(order::kDisplay + 1).Hidden();
-    Picture(bubble, "UI/bubble_tail").Anchored(anchor::kBottom).Pivoted(anchor::kTop).At(0, 17);
+    Picture(bubble, "UI/bubble_tail").Anchored(anchor::kBottom).Pivoted(anchor::kTop).At(x / 2, 17);
     Bonuses(bubble, streak).At(0, 3);
     mark.detailTrs = bubble;
     row.item.emplace_back(mark);

@@ -17,13 +17,13 @@ constexpr int kFirstLevelWithHome = 4;
 constexpr int kEnglish = 0;
 constexpr int kChinese = 1;
 
-}  // namespace
-
-void SettingPopup::Switch::Show(bool isOn) const {
+void ShowSwitch(const Ref<Node>& on, const Ref<Node>& off, bool isOn) {
   if (!on) return;
   on->SetActive(isOn);
   off->SetActive(!isOn);
 }
+
+}  // namespace
 
 void SettingPopup::OnPopupShow() {
   homeBtn->SetActive(GameData::Level_Show() >= kFirstLevelWithHome);
@@ -34,10 +34,10 @@ void SettingPopup::OnPopupShow() {
 }
 
 void SettingPopup::ShowSwitches() {
-  sound.Show(GameData::Sound());
-  vibration.Show(GameData::Vibration());
-  test.Show(ShareClass::isTest());
-  testLanguage.Show(LanguageService::Instance().CurrentLanguage() == kChinese);
+  ShowSwitch(soundOn, soundOff, GameData::Sound());
+  ShowSwitch(vibrationOn, vibrationOff, GameData::Vibration());
+  ShowSwitch(testOn, testOff, ShareClass::isTest());
+  ShowSwitch(testCh, testEn, LanguageService::Instance().CurrentLanguage() == kChinese);
 }
 
 void SettingPopup::OnSoundClick() {

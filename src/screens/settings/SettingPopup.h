@@ -7,18 +7,12 @@ namespace quillon {
 /// The settings of every scene. In play it also offers to leave the level; at home, the privacy page and the mail.
 class SettingPopup : public LeaveLevelPopup {
  public:
-  /// The two faces of a switch. One that is not placed has none.
-  struct Switch {
-    Ref<Node> on, off;
-
-    void Show(bool isOn) const;
-  };
-
   SettingPopup() : LeaveLevelPopup(/*forcesInterstitial=*/false) {}
 
-  Switch sound, vibration;
-  /// For developers: the test mode, and Chinese in place of English.
-  Switch test, testLanguage;
+  /// The two faces of each switch.
+  Ref<Node> soundOn, soundOff, vibrationOn, vibrationOff;
+  /// For developers: the test mode, and Chinese in place of English. A release has neither switch.
+  Ref<Node> testOn, testOff, testCh, testEn;
   /// The buttons shown in play, and those shown at home.
   Ref<Node> gameBtns, privacyPolicy;
   Ref<Node> homeBtn;
