@@ -1,3 +1,4 @@
+#include "drive/PlanPlayer.h"
 #include "support/PlayTest.h"
 
 namespace quillon {
@@ -14,6 +15,53 @@ class LevelFlow : public PlayTest {
     return game.engine().Time() - start;
   }
 };
+
+TEST_F(LevelFlow, AFreshInstallFollowsTheHandAndWinsThreeLevels) {
+  Launch();
+  AwaitTurn();
+  EXPECT_THAT(game.Buttons(), ElementsAre("OnPauseClick"));
+  const Node& hand = *game.engine().scene().Find("Hand");
+  for (const char* advice : {"Tap a screw to pick it up", "Now tap a free hole"}) {
+    EXPECT_TRUE(Shows(advice));
+    game.TapWorld(hand.Position());
+    game.Wait(0.6);
+  }
+  EXPECT_FALSE(hand.IsActiveInHierarchy());
+  EXPECT_TRUE(hole(0).hasScrew);
+  Move(2, 3);
+
+  int coins = GameData::Coin();
+  for (int level = 1; level <= 3; ++level) {
+    if (level > 1) {
+      Press("OnPlayClick");
+      AwaitScene("Game");
+      Solve(game);
+    }
+    AwaitPopup("GameOver");
+    AwaitPopup("NewGameShow");
+    EXPECT_FALSE(controller().baseGP->victoryParticel.at(0)->IsActive()) << "it could not play again";
+    Solve(game);
+    AwaitPopup("GameOver");
+    for (const int stage : {2 * level - 2, 2 * level - 1}) {
+      for (const auto& block : LevelData::Load(stage).blocks) coins += static_cast<int>(block.holes.size());
+    }
+    AwaitScene("Home");
+    game.Wait(8);
+    EXPECT_EQ(GameData::Level_Show(), level + 1);
+    EXPECT_EQ(GameData::Coin(), coins);
+  }
+}
+
+TEST_F(LevelFlow, TheIrisCoversTheWholeScreenAsALevelIsLeft) {
+  Play(3);
+  Press("OnPauseClick");
+  AwaitPopup("Setting");
+  Press("OnHomeClick");
+  game.Wait(0.95);
+  const Rect view = game.engine().camera().ViewRect();
+  const Rect cover = game.engine().scene().Find("CutscensPopup")->ChildAt(0).WorldRect();
+  EXPECT_NEAR(cover.Size().y, view.Size().y, 0.01);
+}
 
 TEST_F(LevelFlow, BeforeTheClockUnlocksAStageCannotBeLost) {
   Play(4, kStuckStage);
@@ -103,6 +151,36 @@ TEST_F(LevelFlow, TheTutorialLeadsThroughBothLessonsAndSavesNothing) {
   AwaitPopup("GuideClear");
   EXPECT_EQ(GameData::Level(), 4);
   EXPECT_EQ(GameData::Coin_In_Game(), 0);
+}
+
+struct DeveloperControls : PlayTest {
+  DeveloperControls() : PlayTest({1080, 1920}, true) { game.prefs().SetInt("ShareClassisTest", 1); }
+
+  void JumpTo(const std::string& typed) {
+    game.TapWorld(game.engine().scene().Find("StageField")->Position());
+    game.Type(std::string(12, '\b') + typed + "\n");
+    Press("OnJumpClick");
+    AwaitTurn();
+  }
+};
+
+TEST_F(DeveloperControls, ReachOnlyStagesThatExist) {
+  SupplyStage(3399, kOpenStage);
+  Play(3);
+  for (const char* typed : {"", "0", "-1", "3401", "7x", "2.5", "99999999999"}) {
+    JumpTo(typed);
+    EXPECT_EQ(GameData::Level(), 4) << typed;
+  }
+  JumpTo("3400");
+  Press("OnNextBtnClick");
+  EXPECT_EQ(GameData::Level(), 3399);
+  EXPECT_EQ(Stage::level, 3399);
+}
+
+TEST_F(LevelFlow, AsShippedTheTestModeShowsNoControls) {
+  game.prefs().SetInt("ShareClassisTest", 1);
+  Play(1);
+  EXPECT_THAT(game.Buttons(), ElementsAre("OnPauseClick"));
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ class PlayTest : private TempDir, public GameTest {
  protected:
   using Stage = GameManagerBase;
 
-  explicit PlayTest(glm::ivec2 screen = {1080, 1920}) : GameTest({.device = {.assetsDir = Path(), .size = screen}}) {}
+  explicit PlayTest(glm::ivec2 screen = {1080, 1920}, bool developer = false)
+ : GameTest({.device = {.assetsDir = Assets(*this, developer), .size = screen}}) {}
 
   void SupplyStage(int stage, const std::string& text) { Write(fmt::format("Level/Level_{}.json", stage), text); }
   using TempDir::Write;
@@ -88,6 +89,12 @@ class PlayTest : private TempDir, public GameTest {
   Block& board(int index) { return *controller().baseGP->blocks.at(index); }
   Hole& hole(int index) { return *GamePanelBase::holes.at(index); }
   std::vector<int> Screws() { return controller().baseGP->GetAllHoleData().screwIndexs; }
+
+ private:
+  static std::string Assets(const TempDir& folder, bool developer) {
+    if (developer) folder.Write("settings.json", R"({"developerControls": true})");
+    return folder.Path();
+  }
 };
 
 }  // namespace quillon

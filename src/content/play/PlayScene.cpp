@@ -54,7 +54,7 @@ void AddCoinCounter(GameManagerBase& controller, GamePanelBase& panel) {
 
 ErrorShow& HintStrip(Node& canvas, float y, std::string_view icon) {
   auto& strip = canvas.Child("Hint").At(Camera::kReferenceSize.x, y).Add<ErrorShow>();
-  const PicturePiece plate = Picture(strip.node(), "UI/toast").Sized(960, 132);
+  const PicturePiece plate = Picture(strip.node(), "UI/toast").Sized(960, 124);
   strip.bg = plate.node().Add<CanvasGroup>();
   strip.bg->alpha = 0;
   strip.content = Lettering(plate).Font(56).Width(680).Ink(kWhite).At(0, 2);
@@ -66,8 +66,8 @@ ErrorShow& HintStrip(Node& canvas, float y, std::string_view icon) {
 
 void AddOverlays(Node& root, GamePanelBase& panel) {
   Node& hints = ScreenCanvas(root, "Hints", order::kDisplay);
-  panel.errorShow_NoIn = HintStrip(hints, -545, "warning");
-  panel.errorShow_Undo = HintStrip(hints, -400, "undo");
+  panel.errorShow_NoIn = HintStrip(hints, 590, "warning");
+  panel.errorShow_Undo = HintStrip(hints, -560, "undo");
 
   Node& masks = ScreenCanvas(root, "Masks", kMaskOrder);
   panel.Mask_NoClick = Fill(masks, {0, 0, 0, 0}).Blocking().Hidden();
@@ -118,7 +118,7 @@ void AddPlayBasics(Node& root, const ScreenParts& screen, PlaySceneCtrl& scene, 
   panel.node().Sized(Camera::kReferenceSize.x, 0).Anchored(anchor::kBottom, anchor::kTop);
   panel.bombParticel_Material = {Rgb(0xff6a55), Rgb(0xffcf33), Rgb(0x2fb9d0), Rgb(0x8fe04f),
                                  Rgb(0xa468e8), Rgb(0xffa8d2), Rgb(0x3f7cf0), Rgb(0xff9a2e)};
-  root.Add<CutsceneHost>().cutscensPopupParent = screen.overlay;
+  root.Add<CutsceneHost>();
 
   AddWoodenPanel(root, controller, panel);
   AddCoinCounter(controller, panel);

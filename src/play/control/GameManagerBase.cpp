@@ -112,6 +112,10 @@ void GameManagerBase::BombInput() {
 }
 
 void GameManagerBase::OnMouseDown(Hole& hole) {
+  if (hole.hasKeyLock) {
+    hole.LockTip();
+    return SoundManager::Instance()->CallVibration(20);
+  }
   if (hole.isDriver) return Log::Debug("Using driver");
   if (hole.hasRewardLock()) return hole.OnRewardLockClick();
 

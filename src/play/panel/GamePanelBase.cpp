@@ -110,6 +110,7 @@ void GamePanelBase::Init_Data(const LevelData& levelData) {
     Key& key = Instantiate<Key>("Prefabs/Element/Key", parent);
     keys.emplace_back(key);
     key.Init(hole, data.key);
+    hole.SetKeyLock(key);
   }
   for (const int index : levelData.screwIndexs) holes.at(index)->hasScrew = true;
 }
