@@ -32,11 +32,7 @@ TEST_F(LevelFlow, AFreshInstallFollowsTheHandAndWinsThreeLevels) {
 
   int coins = GameData::Coin();
   for (int level = 1; level <= 3; ++level) {
-    if (level > 1) {
-      Press("OnPlayClick");
-      AwaitScene("Game");
-      Solve(game);
-    }
+    if (level > 1) Solve(game);  // the home screen passes a beginner straight on
     AwaitPopup("GameOver");
     AwaitPopup("NewGameShow");
     EXPECT_FALSE(controller().baseGP->victoryParticel.at(0)->IsActive()) << "it could not play again";
@@ -53,7 +49,7 @@ TEST_F(LevelFlow, AFreshInstallFollowsTheHandAndWinsThreeLevels) {
 }
 
 TEST_F(LevelFlow, TheIrisCoversTheWholeScreenAsALevelIsLeft) {
-  Play(3);
+  Play(4);
   Press("OnPauseClick");
   AwaitPopup("Setting");
   Press("OnHomeClick");

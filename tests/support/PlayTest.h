@@ -43,7 +43,7 @@ class PlayTest : private TempDir, public GameTest {
   using Stage = GameManagerBase;
 
   explicit PlayTest(glm::ivec2 screen = {1080, 1920}, bool developer = false)
- : GameTest({.device = {.assetsDir = Assets(*this, developer), .size = screen}}) {}
+      : GameTest({.device = {.assetsDir = Assets(*this, developer), .size = screen}}) {}
 
   void SupplyStage(int stage, const std::string& text) { Write(fmt::format("Level/Level_{}.json", stage), text); }
   using TempDir::Write;

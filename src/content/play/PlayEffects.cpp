@@ -173,9 +173,9 @@ void BuildCoinPile(Node& root) {
 /// A cannon in each lower corner, and a shower from the top.
 void BuildConfetti(Node& root) {
   ParticleSettings paper{.rate = 50,
-                         .duration = 1.4f,
+                         .duration = 1,
                          .delay = 0.3f,
-                         .lifetime = {2.2f, 3},
+                         .lifetime = {2, 2.6f},
                          .shape = Shape::Box,
                          .area = {1400, 40},
                          .direction = {0, -1, 0},
