@@ -137,7 +137,7 @@ TEST_F(LevelFlow, TheTutorialLeadsThroughBothLessonsAndSavesNothing) {
   AwaitScene("Guide");
   AwaitTurn();
   Tap(0);
-  EXPECT_TRUE(Shows("Tap a free hole to put the screw there"));
+  EXPECT_TRUE(Shows("A lifted screw goes into any free hole that you tap"));
   Tap(0);
   for (const int screw : {0, 1, 2, 3}) Move(screw, screw + 5);
   Await([&] { return Stage::level == 1; }, "the second lesson");

@@ -59,6 +59,8 @@ void Home::OnEnable() {
   if (GameData::Level_Show() < kFirstLevel) {
     GameData::SetCoin(GameData::Coin() + GameData::Coin_In_Game());
     GameData::SetCoin_In_Game(0);
+    // Even in passing, this scene is drawn once.
+    EventManager::TriggerEvent("CutScene", CutscensPopup::MyType::InStart, 0.0);
     ShareClass::GoGame();
     return;
   }
