@@ -27,15 +27,15 @@ ParticleSystem& Emitter(Node& node, const std::string& picture, ParticleSettings
 }
 
 void BuildRefusal(Node& root) {
-  Emitter(root, "Icon/close",
-          {.burst = 1,
-           .duration = 0.1f,
-           .lifetime = 0.6f,
-           .size = 0.8f,
-           .colors = {Rgb(0xff4a3d)},
-           .sizeOverLife = {{0, 0.3f}, {0.2f, 1.15f}, {0.35f, 1}},
-           .playOnEnable = false},
-          kOverStage);
+  ParticleSettings sign{.burst = 1,
+                        .duration = 0.1f,
+                        .lifetime = 0.6f,
+                        .size = 0.95f,
+                        .sizeOverLife = {{0, 0.3f}, {0.2f, 1.15f}, {0.35f, 1}},
+                        .playOnEnable = false};
+  Emitter(root, "UI/badge_red", sign, kOverStage + 1);
+  sign.size = 0.52f;
+  Emitter(root.Child("Cross"), "Icon/close", sign, kOverStage + 2);
   Emitter(root.Child("Chips"), "Particle/sawdust",
           {.burst = 12,
            .duration = 0.1f,
