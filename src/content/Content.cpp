@@ -9,6 +9,8 @@ namespace quillon {
 
 void InstallContent(Engine& engine) {
   Templates& templates = engine.templates();
+  RegisterCalendar(templates);
+  RegisterDaily(templates);
   RegisterFlyCoin(templates);
   RegisterHome(templates);
   RegisterRewardPopups(templates);

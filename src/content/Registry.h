@@ -6,6 +6,8 @@ namespace quillon {
 
 // Each of these adds the scenes and templates of one topic; `InstallContent` calls them all.
 
+void RegisterCalendar(Templates& templates);
+void RegisterDaily(Templates& templates);
 void RegisterFlyCoin(Templates& templates);
 void RegisterHome(Templates& templates);
 void RegisterRewardPopups(Templates& templates);

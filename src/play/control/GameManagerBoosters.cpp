@@ -80,8 +80,9 @@ Task GameManagerBase::OnUndoClick() {
     std::exchange(firstScrew, nullptr)->Cancel(0.3f);
     co_await Seconds(0.3);
   }
-  BeforeUndo();
-  if (ShownLevel() != GameData::Undo_Unlock_Level) {
+  // The screwdriver's step was never a move.
+  if (record_Steps.back().oriHole != record_Steps.back().tarHole) BeforeUndo();
+  if (baseGP->BoosterLevel() != GameData::Undo_Unlock_Level) {
     GameData::SetUndo(OneLess(GameData::Undo()));
     GameData::SetUndoUseCount(GameData::UndoUseCount() + 1);
   }
@@ -153,7 +154,7 @@ void GameManagerBase::OnHoleMouseUp(Hole* hole) {
   baseGP->boosterTweenKill(0.1f, true, false);
   isUseProp_CountDown = true;
   SetScrewdriverMode(false);
-  if (ShownLevel() != GameData::Screwdriver_Unlock_Level) {
+  if (baseGP->BoosterLevel() != GameData::Screwdriver_Unlock_Level) {
     GameData::SetScrewdriver(OneLess(GameData::Screwdriver()));
     GameData::SetScrewdriverUseCount(GameData::ScrewdriverUseCount() + 1);
   }
@@ -195,7 +196,7 @@ void GameManagerBase::OnBlockMouseUp(Block& block, Vec3 point) {
   baseGP->boosterTweenKill(0.1f, true, false);
   isUseProp_CountDown = true;
   SetBombMode(false);
-  if (ShownLevel() != GameData::Bomb_Unlock_Level) {
+  if (baseGP->BoosterLevel() != GameData::Bomb_Unlock_Level) {
     GameData::SetBomb_Block(OneLess(GameData::Bomb_Block()));
     GameData::SetBomb_BlockUseCount(GameData::Bomb_BlockUseCount() + 1);
   }

@@ -104,6 +104,8 @@ class GamePanelBase : public Component {
 
   // Boosters and effects
 
+  /// The shown level that decides which boosters are on offer, and which one is free.
+  virtual int BoosterLevel() const;
   void OnScrewdriverClick(bool on);
   void OnBomb_Click(bool on);
   void OnUndoClick() { boosterTweenKill(0, true, true); }

@@ -102,7 +102,7 @@ void GamePanelBase::WatchCoveredHoles() {
 }
 
 void GamePanelBase::boosterTween() {
-  const auto& button = Stage::ShownLevel() < ShareClass::boosterScrew_UnlockLevel ? Booster_Undo : Booster_Screwdriver;
+  const auto& button = BoosterLevel() < ShareClass::boosterScrew_UnlockLevel ? Booster_Undo : Booster_Screwdriver;
   if (!button || !errorShow_NoIn->IsInScreen()) return;
   booster_DoT.Stop();
   wobbling_ = button->node();
@@ -143,6 +143,8 @@ void GamePanelBase::boosterTweenKill(float time, bool isHideError, bool realHide
 }
 
 // Booster modes
+
+int GamePanelBase::BoosterLevel() const { return Stage::ShownLevel(); }
 
 void GamePanelBase::OnScrewdriverClick(bool on) {
   for (const auto& hole : holes) hole->OnPropClick(on, true, false);

@@ -17,6 +17,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "progression/coins/CoinType1.h"
+#include "progression/daily/CalendarPanel.h"
 #include "progression/rewards/BoosterItemManager.h"
 #include "screens/home/LevelScrollController.h"
 #include "screens/level/CorVic.h"
@@ -188,6 +189,7 @@ Task Home::Play() {
 void Home::OnDailyClick() {
   if (!BeforeBtn()) return;
   SetCoins(Coins::PutBack);
+  CalendarPanel::OpenChallenge();
 }
 
 void Home::OnUnlockAllClick() {

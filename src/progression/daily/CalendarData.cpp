@@ -1,0 +1,166 @@
+#include "progression/daily/CalendarData.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <numeric>
+
+#include "core/GameData.h"
+#include "core/state/Saved.h"
+#include "engine/platform/Platform.h"
+#include "play/stage/LevelData.h"
+
+namespace quillon {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using MonthConfig = CalendarData::MonthConfig;
+
+constexpr const char* kKey = "CalendarConfig";
+
+int StageCount() { return static_cast<int>(GameData::levels().size()); }
+
+Json Write(const MonthConfig& month) {
+  return {{"recevied", month.recevied},
+          {"date", month.date},
+          {"cdate", {{"day", month.cdate.day}, {"month", month.cdate.month}, {"year", month.cdate.year}}},
+          {"star", month.star},
+          {"level", month.level ? Json(*month.level) : Json()}};
+}
+
+/// Throws unless there is one number for each day, from 0 to `most`.
+std::vector<int> ReadDays(const Json& json, std::size_t days, int most) {
+  const auto fits = [most](const Json& value) { return value.is_number_integer() && value >= 0 && value <= most; };
+  if (!json.is_array() || json.size() != days || !std::all_of(json.begin(), json.end(), fits)) {
+    throw std::runtime_error("a list does not fit its month");
+  }
+  return json;
+}
+
+MonthConfig ReadMonth(const Json& json) {
+  const Json& cdate = json.at("cdate");
+  MonthConfig month(DateTime(cdate.at("year"), cdate.at("month"), cdate.at("day")));
+  json.at("recevied").get_to(month.recevied);
+  json.at("date").get_to(month.date);
+  if (!DateTime::Parse(month.date)) throw std::runtime_error("a month's date is no date");
+  month.star = ReadDays(json.at("star"), month.star.size(), CalendarData::kMaxStars);
+  if (!json.at("level").is_null()) month.level = ReadDays(json.at("level"), month.star.size(), StageCount() - 1);
+  return month;
+}
+
+}  // namespace
+
+bool MonthConfig::Full() const { return std::ranges::count(star, 0) == 0; }
+
+CalendarData::CalendarData() {
+  const bool loaded = saved::ReadJson(kKey, [this](const Json& json) {
+    config_.thisMonth = ReadMonth(json.at("thisMonth"));
+    config_.lastMonth = ReadMonth(json.at("lastMonth"));
+    if (!config_.lastMonth.cdate.IsInMonthOf(config_.thisMonth.cdate.ToDateTime().AddMonths(-1))) {
+      throw std::runtime_error("the months do not follow one another");
+    }
+  });
+  if (!loaded) {
+    config_ = Config(device::Now());
+    for (MonthConfig* month : {&config_.thisMonth, &config_.lastMonth}) {
+      const DateTime day = month->cdate.ToDateTime();
+      month->date = day.ToString(device::Current().UtcOffsetMinutes(day));
+    }
+  }
+  ThisMonth();
+}
+
+void CalendarData::SaveData() const {
+  saved::Store(kKey, {{"thisMonth", Write(config_.thisMonth)}, {"lastMonth", Write(config_.lastMonth)}});
+}
+
+bool CalendarData::Refresh() {
+  if (device::Now().Date() == actualDay_) return false;
+  ThisMonth();
+  return true;
+}
+
+void CalendarData::ShowMonth(bool thisMonth) {
+  if (const DateTime today = device::Now().Date(); today != actualDay_ || !config_.thisMonth.level) {
+    actualDay_ = today;
+    RollOver();
+    DrawStages();
+    SaveData();
+  }
+  thisORlast = thisMonth;
+  Today = actualDay_.AddMonths(thisMonth ? 0 : -1);
+  days = Today.DaysInMonth();
+  firstday = DateTime(Today.Year(), Today.Month(), 1).DayOfWeek();
+  SetCurrentIndex();
+}
+
+void CalendarData::RollOver() {
+  if (config_.thisMonth.cdate.IsInMonthOf(actualDay_)) return;
+  Config next(actualDay_);
+  if (config_.thisMonth.cdate.IsInMonthOf(actualDay_.AddMonths(-1))) next.lastMonth = config_.thisMonth;
+  for (MonthConfig* month : {&next.thisMonth, &next.lastMonth}) month->date = month->cdate.ToDateTime().ToString();
+  config_ = std::move(next);
+}
+
+void CalendarData::DrawStages() {
+  const auto months = {&config_.lastMonth, &config_.thisMonth};
+  std::vector<int> everyStage(StageCount());
+  std::iota(everyStage.begin(), everyStage.end(), 0);
+  std::vector<int> candidates = everyStage;
+  for (const MonthConfig* month : months) {
+    for (const int kept : month->level.value_or(std::vector<int>())) std::erase(candidates, kept);
+  }
+
+  for (MonthConfig* month : months) {
+    if (month->level) continue;
+    for (int& stage : month->level.emplace(month->star.size())) {
+      if (candidates.empty()) candidates = everyStage;
+      int& drawn = candidates.at(device::Rng().Range(0, static_cast<int>(candidates.size())));
+      stage = std::exchange(drawn, candidates.back());
+      candidates.pop_back();
+    }
+  }
+}
+
+// Both rules prefer a day without a star to one that merely lacks some.
+
+void CalendarData::SetThisMonthIndex() {
+  const int today = currentIndex_ = Today.Day() - 1;
+  if (GetStar()[today] < kMaxStars) return;
+  for (const int wanted : {1, kMaxStars}) {
+    for (int day = today - 1; day >= 0; --day) {
+      if (GetStar()[day] < wanted) return SetCurrentIndex(day);
+    }
+  }
+}
+
+void CalendarData::SetLastMonthIndex() {
+  currentIndex_ = days - 1;
+  for (const int wanted : {1, kMaxStars}) {
+    for (int day = 0; day < days; ++day) {
+      if (GetStar()[day] < wanted) return SetCurrentIndex(day);
+    }
+  }
+}
+
+int CalendarData::SelectDayToInt() const {
+  return monthConfig().cdate.year * 10000 + monthConfig().cdate.month * 100 + currentIndex_ + 1;
+}
+
+bool CalendarData::LevelCompleted(int starLevel, int& oldStarLevel) {
+  oldStarLevel = std::exchange(Shown().star.at(currentIndex_), starLevel);
+  SaveData();
+
+  Record& record = GameData::record();
+  if (starLevel == kMaxStars) ++record.tsDailyCount;
+  ++record.dailyCount;
+  if (oldStarLevel == 0 && Shown().Full()) ++record.fullDailyCount;
+  GameData::SaveRecord();
+  return oldStarLevel < starLevel;
+}
+
+void CalendarData::Recevie() {
+  Shown().recevied = true;
+  SaveData();
+}
+
+}  // namespace quillon
