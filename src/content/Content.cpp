@@ -18,6 +18,9 @@ void InstallContent(Engine& engine) {
   RegisterPieces(templates);
   RegisterResetAsk(templates);
   RegisterRatingPrompt(templates);
+  RegisterProfile(templates);
+  RegisterLevelList(templates);
+  RegisterRewardChest(templates);
   RegisterRewardCell(templates);
   RegisterTransition(templates);
   RegisterStageBanner(templates);

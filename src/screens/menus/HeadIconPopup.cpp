@@ -1,0 +1,131 @@
+#include "screens/menus/HeadIconPopup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/EventManager.h"
+#include "core/GameData.h"
+#include "core/ads/AdManager.h"
+#include "engine/render/Image.h"
+#include "engine/render/Text.h"
+#include "engine/render/text/Unicode.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "screens/menus/HeadIconItem.h"
+#include "screens/widgets/SpriteListAsset.h"
+
+namespace quillon {
+namespace {
+
+/// The longest run of whole characters, from the start of the text, that fits in so many UTF-16 units.
+std::string CutTo(std::size_t units, const std::string& text) {
+  std::u32string kept;
+  for (const char32_t character : DecodeUtf8(text)) {
+    const std::size_t width = character > 0xffff ? 2 : 1;
+    if (width > units) break;
+    units -= width;
+    kept += character;
+  }
+  return EncodeUtf8(kept);
+}
+
+bool IsTooShort(const std::string& name) { return CutTo(HeadIconPopup::kShortestName - 1, name) == name; }
+
+}  // namespace
+
+void HeadIconPopup::OnCreate() {
+  changeNameInput->onEndEdit = {this, [this](const std::string& typed) { OnEndEdit(typed); }};
+  changeNameBtn->OnTap(HANDLER(*this, OnChangeNameClick));
+  myId->richText = false;
+  ShowName();
+  BuildGrid();
+
+  const int row = GameData::HeadIconIndex() / kColumns;
+  const int rows = static_cast<int>(headItems_.size()) / kColumns;
+  verPos_ = 1 - static_cast<float>(row) / static_cast<float>(rows);
+  myScroller->SetVerticalNormalizedPosition(verPos_);
+}
+
+void HeadIconPopup::BuildGrid() {
+  for (const Sprite& avatar : SpriteListAsset::Load("Sprites2/HeadIcon/avatar ({})", 1).sprites) {
+    const int index = static_cast<int>(headItems_.size());
+    auto& item = *headRoot->Build("HeadIconItem", HeadIconItemTemplate).Get<HeadIconItem>();
+    item.icon->sprite = avatar;
+    item.btn->OnTap(HANDLER(*this, OnHeadIconItemClick, index));
+    item.unlockBtn->OnTap(HANDLER(*this, OnHeadIconUnlockClick, index));
+    headItems_.emplace_back(item);
+  }
+}
+
+void HeadIconPopup::OnFrame() {
+  if (verPos_ < 0) return;
+  if (std::abs(myScroller->VerticalNormalizedPosition() - verPos_) > 0.02f) {
+    myScroller->SetVerticalNormalizedPosition(verPos_);
+  } else {
+    verPos_ = -1;
+  }
+}
+
+void HeadIconPopup::OnPopupShow() {
+  const auto& owned = GameData::skin().headIcon;
+  for (int i = 0; i < std::ssize(headItems_); ++i) {
+    headItems_[i]->Init(true, std::find(owned.begin(), owned.end(), i) != owned.end());
+  }
+  ShowAvatar();
+  ShowName();
+}
+
+void HeadIconPopup::ShowAvatar() {
+  HeadIconItem& item = *headItems_.at(GameData::HeadIconIndex());
+  item.Select(true);
+  myHead->sprite = item.icon->sprite;
+}
+
+void HeadIconPopup::OnHeadIconItemClick(int index) {
+  headItems_.at(GameData::HeadIconIndex())->Select(false);
+  GameData::SetHeadIconIndex(index);
+  ShowAvatar();
+  EventManager::TriggerEvent("HeadIconChange");
+}
+
+void HeadIconPopup::OnHeadIconUnlockClick(int index) {
+  unlockIndex_ = index;
+  AdManager::Instance()->OnAdBtnClick(RewardType::GetHeadIcon);
+}
+
+void HeadIconPopup::OnRewardFinish() {
+  if (AdManager::rewardType != RewardType::GetHeadIcon) return;
+  GameData::UnlockHeadIcon(unlockIndex_);
+  headItems_.at(unlockIndex_)->Unlock();
+  OnHeadIconItemClick(unlockIndex_);
+}
+
+void HeadIconPopup::OnChangeNameClick() {
+  changeNameInput->interactable = true;
+  changeNameInput->Select();
+}
+
+void HeadIconPopup::OnEndEdit(const std::string& typed) {
+  if (!IsTooShort(typed)) GameData::SetMyID(CutTo(kLongestName, typed));
+  ShowName();
+  Start(LockEditor());
+}
+
+Task HeadIconPopup::LockEditor() {
+  co_await EndOfFrame();
+  changeNameInput->interactable = false;
+}
+
+void HeadIconPopup::ChangeName() {
+  GameData::SetMyID(CutTo(kLongestName, inputField->Value()));
+  ShowName();
+}
+
+void HeadIconPopup::ShowName() {
+  myId->text = GameData::myID();
+  changeNameInput->SetValue(myId->text);
+  inputField->SetValue(myId->text);
+}
+
+}  // namespace quillon
