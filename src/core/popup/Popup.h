@@ -55,6 +55,7 @@ class Popup : public Component {
   bool BeginLeave();
   /// Stops, or resumes, the calls of `OnRewardFinish` for this showing.
   void SetHearsRewards(bool hears);
+  int LastHideTime() const { return hideClickTime_.LastTime(); }
 
   /// The show animation starts.
   virtual void OnPopupShow() {}

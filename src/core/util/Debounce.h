@@ -11,6 +11,8 @@ class Debounce {
   bool Accept();
   /// The next action is accepted whenever it comes.
   void Reset() { lastTime_ = kNever; }
+  /// The second of the day of the last accepted action, or -1.
+  int LastTime() const { return lastTime_; }
 
  private:
   static constexpr int kNever = -1;

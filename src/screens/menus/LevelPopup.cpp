@@ -47,7 +47,8 @@ void LevelPopup::OnValueChanged() {
   const float pitch = levelSV.padding.rowPitch;
   const float margin = levelSV.padding.top + pitch;
   const int first = std::max(0, col * static_cast<int>((y - margin) / pitch));
-  const int end = std::min(kCellCount, col * static_cast<int>(std::ceil((y + ShareClass::screenSize.y + margin) / pitch)));
+  const int end =
+      std::min(kCellCount, col * static_cast<int>(std::ceil((y + ShareClass::screenSize.y + margin) / pitch)));
 
   KeepOnly(first, end);
   for (int index = first; index < end; ++index) {
