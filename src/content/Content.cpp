@@ -14,6 +14,9 @@ void InstallContent(Engine& engine) {
   RegisterFlyCoin(templates);
   RegisterHome(templates);
   RegisterRewardPopups(templates);
+  RegisterStores(templates);
+  RegisterSkinCatalogue(templates);
+  RegisterSigninCalendar(templates);
   RegisterSplash(templates);
   RegisterPieces(templates);
   RegisterResetAsk(templates);

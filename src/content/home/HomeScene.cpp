@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/tween/Animator.h"
 #include "progression/coins/CoinType1.h"
+#include "progression/signin/SignBtn.h"
 #include "screens/home/Home.h"
 #include "screens/home/HomeBtnsAnimation.h"
 #include "screens/home/LevelItemController.h"
@@ -122,7 +123,9 @@ void BuildSkinFan(HomeBtnsAnimation& idle, Node& picture) {
 
 void BuildSideButtons(Home& home, HomeBtnsAnimation& idle, Node& panel) {
   BuildCoinStack(idle, SideButton(home, panel, -1, 0, "home_shop", HANDLER(home, OnStoreClick)));
-  BuildCalendar(idle, SideButton(home, panel, -1, 1, "home_signin", HANDLER(home, OnSigninClick)));
+  Node& signin = SideButton(home, panel, -1, 1, "home_signin", HANDLER(home, OnSigninClick));
+  signin.Parent()->Add<SignBtn>();
+  BuildCalendar(idle, signin);
   kit::Icon(SideButton(home, panel, -1, 2, "home_levels", HANDLER(home, OnLevelClick)), "levels", 128);
   BuildSkinFan(idle, SideButton(home, panel, 1, 0, "home_skins", HANDLER(home, OnThemeClick)));
   home.levelReward->themeBtn = home.animRt_Right.back();

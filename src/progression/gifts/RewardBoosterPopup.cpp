@@ -6,34 +6,12 @@
 #include "core/util/ScriptExpand.h"
 #include "engine/platform/Log.h"
 #include "progression/rewards/BoosterItem.h"
+#include "progression/rewards/Grant.h"
 
 namespace quillon {
 namespace {
 
 constexpr int kValueOfFlyingCoin = 200;
-
-void Credit(const Gift& gift, int multiplier) {
-  const int amount = gift.Count * multiplier;
-  switch (gift.rewardType_In) {
-    using enum RewardType_In;
-    case Coins:
-      return GameData::SetCoin(GameData::Coin() + amount);
-    case Resets:
-      return GameData::AddStock(PropType::Reset, amount);
-    case Undos:
-      return GameData::AddStock(PropType::Undo, amount);
-    case Screwdrivers:
-      return GameData::AddStock(PropType::Screwdriver, amount);
-    case Bombs:
-      return GameData::AddStock(PropType::Bomb_Block, amount);
-    case Time_Start:
-      return GameData::AddStock(PropType::Time_Start, multiplier == 1 ? amount : 0);
-    case Bomb_Start:
-      return GameData::AddStock(PropType::Bomb_Start, multiplier == 1 ? amount : 0);
-    default:
-      return;
-  }
-}
 
 }  // namespace
 
@@ -68,7 +46,7 @@ void RewardBoosterPopup::Collect(int multiplier) {
   if (std::exchange(isGetAll_, true)) return;
   // Paid and marked as taken in one tick, before anything flies: a restart finds both or neither.
   if (multiplier > 1) Log::Debug("获得奖励：");
-  for (const Gift& gift : myGifts) Credit(gift, multiplier);
+  for (const Gift& gift : myGifts) Grant(gift, multiplier);
   GameData::SetLevel_Reward(GameData::Level_Show());
   SendOffCells(multiplier);
 }

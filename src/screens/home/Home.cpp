@@ -19,6 +19,7 @@
 #include "progression/coins/CoinType1.h"
 #include "progression/daily/CalendarPanel.h"
 #include "progression/rewards/BoosterItemManager.h"
+#include "progression/signin/SigninPopup.h"
 #include "screens/home/LevelScrollController.h"
 #include "screens/level/CorVic.h"
 #include "screens/menus/RatePopup.h"
@@ -30,6 +31,8 @@ namespace {
 
 /// From here on the play button announces that the levels are running out.
 constexpr int kComingLevel = 1698;
+/// From here on the sign-in opens by itself.
+constexpr int kFirstSigninLevel = 5;
 
 bool IsWinStreakUnlocked() {
   const int level = GameData::Level_Show();
@@ -57,6 +60,7 @@ void Home::OnCreate() {
 
 void Home::OnEnable() {
   Splash::isClosed = true;
+  SigninPopup::rewardTarTrs = play_Btn;
   if (GameData::Level_Show() < kFirstLevel) {
     GameData::SetCoin(GameData::Coin() + GameData::Coin_In_Game());
     GameData::SetCoin_In_Game(0);
@@ -131,7 +135,7 @@ Task Home::EnterAnim() {
 }
 
 void Home::InitPopupData() {
-  RatePopup::Open();
+  if (!RatePopup::Open() && GameData::IsFirstIn && GameData::Level_Show() >= kFirstSigninLevel) SigninPopup::Open();
   GameData::IsFirstIn = false;
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/GameData.h"
+#include "engine/render/Text.h"
+
+namespace quillon {
+
+/// Shows how many of a booster the player has.
+class StockLabel : public Component {
+ public:
+  PropType type = PropType::Undo;
+  Ref<Text> label;
+
+ private:
+  void OnFrame() override { label->text = std::to_string(GameData::Stock(type)); }
+};
+
+}  // namespace quillon

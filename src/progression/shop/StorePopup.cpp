@@ -1,0 +1,124 @@
+#include "progression/shop/StorePopup.h"
+
+#include <fmt/core.h>
+
+#include "core/Device.h"
+#include "core/EventManager.h"
+#include "core/GameData.h"
+#include "core/ads/AdManager.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Text.h"
+#include "engine/ui/ScrollRect.h"
+#include "progression/coins/CoinType1.h"
+#include "progression/rewards/Grant.h"
+#include "progression/shop/FreeCoins.h"
+#include "progression/shop/PurchaseItem.h"
+#include "screens/widgets/scroll/ScrollRectExtensions.h"
+
+namespace quillon {
+namespace {
+
+using enum RewardType_In;
+
+/// The day of the month picks the row, round and round.
+constexpr StorePopup::PerDeal<StorePopup::Booster_Dialy> kDeals[] = {
+    {{{Resets, 2, 0}, {Undos, 2, 1260}, {Bombs, 5, 1750}}},
+    {{{Undos, 2, 0}, {Bombs, 2, 900}, {Screwdrivers, 5, 2800}}},
+    {{{Bombs, 3, 0}, {Screwdrivers, 2, 1440}, {Resets, 5, 2100}}},
+    {{{Screwdrivers, 2, 0}, {Resets, 2, 1080}, {Undos, 5, 2450}}},
+    {{{Undos, 2, 0}, {Bombs, 2, 900}, {Resets, 5, 2100}}},
+    {{{Screwdrivers, 2, 0}, {Undos, 2, 1260}, {Bombs, 5, 1750}}},
+    {{{Resets, 2, 0}, {Screwdrivers, 2, 1440}, {Undos, 5, 2450}}},
+    {{{Bombs, 3, 0}, {Resets, 2, 1080}, {Screwdrivers, 5, 2800}}},
+};
+
+constexpr std::array kIsTaken{GameData::DailyPurchase_1, GameData::DailyPurchase_2, GameData::DailyPurchase_3};
+constexpr std::array kSetTaken{GameData::SetDailyPurchase_1, GameData::SetDailyPurchase_2,
+                               GameData::SetDailyPurchase_3};
+/// The day to which the three flags belong.
+constexpr char kDayKey[] = "DailyPurchase_Day";
+
+/// The scroll position that brings the free coins to the middle.
+constexpr float kFreeCoinsPosition = 0.35f;
+
+}  // namespace
+
+StorePopup::StorePopup() {
+  entrance = Entrance::Fade;
+  exit = Exit::Fade;
+  destroyAfterHide = true;
+}
+
+void StorePopup::OnPopupShow() {
+  EventManager::TriggerEvent("ClearHome", true);
+  Log::Debug("开启监听");
+  myCoin->node().SetActive(true);
+}
+
+void StorePopup::OnPopupHide() {
+  Log::Debug("恢复原貌");
+  myCoin->node().SetActive(false);
+  EventManager::TriggerEvent("ClearHome", false);
+}
+
+void StorePopup::Init_DailyPurchase() {
+  dialyToday_ = kDeals[device::Now().Day() % std::size(kDeals)];
+  for (int id = 0; id < kDealCount; ++id) {
+    const auto [type, count, price] = dialyToday_[id];
+    purchases_Daily[id]->Init_Data(type, count, price);
+    ChangeDailyBtn(id, kIsTaken[id]());
+  }
+  timeUpdate();
+}
+
+void StorePopup::timeUpdate() {
+  const DateTime now = device::Now();
+  TimeDaily->text = fmt::format(" {}h {}m {}s", 23 - now.Hour(), 59 - now.Minute(), 59 - now.Second());
+  RollOverDay();
+}
+
+void StorePopup::RollOverDay() {
+  const std::string today = GameData::timeString();
+  if (device::Prefs().GetString(kDayKey) == today) return;
+  device::Prefs().SetString(kDayKey, today);
+  for (int id = 0; id < kDealCount; ++id) ChangeDailyBtn(id, false);
+}
+
+void StorePopup::ChangeDailyBtn(int id, bool got) {
+  dailyReward_Mask_Got[id]->SetActive(got);
+  dailyReward_Mask_CanGet[id]->SetActive(!got);
+  kSetTaken[id](got);
+}
+
+void StorePopup::OnCoinsPurchaseClick(int id) {
+  if (id == 0) FreeCoins::Request();
+}
+
+void StorePopup::OnDailyPurchaseClick(int id) {
+  if (GameData::Coin() < dialyToday_.at(id).price) {
+    return ScrollRectExtensions::ScrollToItem(*scrollViewRt, kFreeCoinsPosition, 0.05f);
+  }
+  if (id != kVideoDeal) return BoostersPurchase_byCoins(id);
+  if (!kIsTaken[id]()) AdManager::Instance()->OnAdBtnClick(RewardType::GetDailyShopGift);
+}
+
+void StorePopup::BoostersPurchase_byCoins(int id) {
+  // A video may have run past midnight.
+  RollOverDay();
+  if (kIsTaken[id]()) return;
+  const auto [type, count, price] = dialyToday_[id];
+  Grant({type, count});
+  GameData::SetCoin(GameData::Coin() - price);
+  ChangeDailyBtn(id, true);
+  purchases_Daily[id]->GetRewards_Anim(node());
+}
+
+void StorePopup::OnRewardFinish() {
+  if (AdManager::rewardType == RewardType::GetDailyShopGift) return BoostersPurchase_byCoins(kVideoDeal);
+  if (!FreeCoins::Collect()) return;
+  const Vec3 start = purchase.front()->Position();
+  EventManager::TriggerEvent("FlyCoinAnim",
+                             Payload{{"coin", FreeCoins::kAmount}, {"count", 2}, {"start", start}, {"hide", 0.5f}});
+}
+
+}  // namespace quillon

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/Gift.h"
+#include "core/popup/Popup.h"
+
+namespace quillon {
+
+class CoinType1;
+class PurchaseItem_Single;
+class ScrollRect;
+class Text;
+
+/// The shop: three booster deals, each to be had once a day, and the free coins. It covers the home screen.
+class StorePopup : public Popup {
+ public:
+  struct Booster_Dialy {
+    RewardType_In type;
+    int count;
+    /// In coins; 0 is a video.
+    int price;
+  };
+  static constexpr int kDealCount = 3;
+  static constexpr int kVideoDeal = 0;
+  template <class T>
+  using PerDeal = std::array<T, kDealCount>;
+
+  /// Entry 0 is the free-coins cell, from which the coins fly.
+  std::vector<Ref<Node>> purchase;
+  PerDeal<Ref<PurchaseItem_Single>> purchases_Daily;
+  /// The looks of a deal that is taken, and of one that is on offer.
+  PerDeal<Ref<Node>> dailyReward_Mask_Got, dailyReward_Mask_CanGet;
+  /// The time until midnight.
+  Ref<Text> TimeDaily;
+  Ref<ScrollRect> scrollViewRt;
+  Ref<CoinType1> myCoin;
+
+  StorePopup();
+
+  void OnCoinsPurchaseClick(int id);
+  void OnDailyPurchaseClick(int id);
+
+ private:
+  void OnCreate() override { Init_DailyPurchase(); }
+  void OnFrame() override { timeUpdate(); }
+  void OnPopupShow() override;
+  void OnPopupHide() override;
+  void OnRewardFinish() override;
+
+  void Init_DailyPurchase();
+  void timeUpdate();
+  /// Offers all deals again if they were taken on another day.
+  void RollOverDay();
+  void ChangeDailyBtn(int id, bool got);
+  void BoostersPurchase_byCoins(int id);
+
+  PerDeal<Booster_Dialy> dialyToday_{};
+};
+
+}  // namespace quillon

@@ -1,0 +1,161 @@
+#include "engine/ui/ScrollRect.h"
+#include "core/popup/PopupManager.h"
+#include "progression/shop/StorePopup.h"
+#include "support/HomeTest.h"
+
+namespace quillon {
+namespace {
+
+class ShopTest : public HomeTest {
+ protected:
+  void EnterShop(DateTime now, int coins) {
+    game.platform().SetNow(now.AddSeconds(-30));
+    game.prefs().SetInt("Coin", coins);
+    Visit(11);
+    game.platform().SetNow(now);
+    OpenShop();
+  }
+  void OpenShop() {
+    Press("OnStoreClick");
+    AwaitPopup("Store");
+  }
+  void CloseShop() {
+    Press("OnESCBtnClick");
+    Settle();
+  }
+  /// Taps the button, and answers what that gained.
+  Holdings Take(const std::string& button) {
+    atEntry = Holdings::Saved();
+    Press(button);
+    game.Wait(1.5);
+    return Gained();
+  }
+  Holdings Deal(int id) { return Take("OnDailyPurchaseClick:" + std::to_string(id)); }
+  auto SoldOut() { return std::ranges::count(game.Texts(), "Sold out"); }
+  ScrollRect& List() { return *dynamic_cast<StorePopup&>(*PopupManager::Instance()->CurrentPopup()).scrollViewRt; }
+};
+
+TEST_F(ShopTest, EachDayOfTheRoundHasItsDealsAndSellsEachOnce) {
+  const Holdings days[][3] = {
+      {{.resets = 2}, {.coins = -1260, .undos = 2}, {.coins = -1750, .bombs = 5}},
+      {{.undos = 2}, {.coins = -900, .bombs = 2}, {.coins = -2800, .screwdrivers = 5}},
+      {{.bombs = 3}, {.coins = -1440, .screwdrivers = 2}, {.coins = -2100, .resets = 5}},
+      {{.screwdrivers = 2}, {.coins = -1080, .resets = 2}, {.coins = -2450, .undos = 5}},
+      {{.undos = 2}, {.coins = -900, .bombs = 2}, {.coins = -2100, .resets = 5}},
+      {{.screwdrivers = 2}, {.coins = -1260, .undos = 2}, {.coins = -1750, .bombs = 5}},
+      {{.resets = 2}, {.coins = -1440, .screwdrivers = 2}, {.coins = -2450, .undos = 5}},
+      {{.bombs = 3}, {.coins = -1080, .resets = 2}, {.coins = -2800, .screwdrivers = 5}},
+  };
+  DateTime day(2027, 3, 8, 12);
+  EnterShop(day, 50000);
+  for (const auto& deals : days) {
+    SCOPED_TRACE(day.ToString());
+    for (int id = 0; id < 3; ++id) {
+      EXPECT_EQ(Deal(id), deals[id]);
+      EXPECT_EQ(Deal(id), Holdings{});
+    }
+    EXPECT_TRUE(Shows(std::to_string(GameData::Coin())));
+    CloseShop();
+    game.platform().SetNow(day = day.AddDays(1));
+    OpenShop();
+  }
+  EXPECT_EQ(game.ads().VideosShown(), 8);
+}
+
+TEST_F(ShopTest, OneCoinShortOnlyScrollsToTheFreeCoinsAndExactlyEnoughBuys) {
+  EnterShop({2027, 3, 9, 12}, 899);
+  game.Press("OnDailyPurchaseClick:1");
+  EXPECT_EQ(Deal(1), Holdings{});
+  EXPECT_NEAR(List().VerticalNormalizedPosition(), 0.35, 1e-3);
+  EXPECT_TRUE(Has(game.Buttons(), "OnCoinsPurchaseClick:0"));
+  EXPECT_EQ(SoldOut(), 0);
+
+  EnterShop({2027, 3, 9, 13}, 900);
+  EXPECT_EQ(Deal(1), (Holdings{.coins = -900, .bombs = 2}));
+  EnterShop({2027, 3, 9, 14}, 900);
+  EXPECT_EQ(SoldOut(), 1) << "a restart does not offer it again";
+  EXPECT_EQ(Deal(1), Holdings{});
+}
+
+TEST_F(ShopTest, DealsReturnAtEveryMidnightAndFreeCoinsWithinHalfAnHour) {
+  for (const DateTime eve : {DateTime(2027, 1, 14), DateTime(2027, 1, 31), DateTime(2027, 2, 28),
+                             DateTime(2027, 4, 30), DateTime(2027, 12, 31)}) {
+    SCOPED_TRACE(eve.ToString());
+    const DateTime midnight = eve.AddDays(1);
+    EnterShop(midnight.AddSeconds(-60), 20000);
+    EXPECT_EQ(Take("OnCoinsPurchaseClick:0"), Holdings{.coins = 500});
+    const Holdings bought = Deal(2);
+    Deal(0);
+    Deal(1);
+    game.platform().SetNow(midnight.AddSeconds(-1));
+    game.Wait(0.5);
+    EXPECT_TRUE(Shows(" 0h 0m 0s"));
+    EXPECT_EQ(SoldOut(), 3);
+    EXPECT_FALSE(Has(game.Buttons(), "OnCoinsPurchaseClick:0"));
+
+    game.Wait(1);
+    EXPECT_TRUE(Shows(" 23h 59m 59s"));
+    EXPECT_EQ(SoldOut(), 0);
+    EXPECT_EQ(Deal(2), bought) << "an open shop keeps its goods";
+    CloseShop();
+    OpenShop();
+    EXPECT_EQ(SoldOut(), 1) << "what was bought after midnight counts for the new day";
+
+    game.platform().SetNow(midnight.AddSeconds(29 * 60 + 5));
+    EXPECT_EQ(Take("OnCoinsPurchaseClick:0"), Holdings{.coins = 500});
+    EXPECT_FALSE(Has(game.Buttons(), "OnCoinsPurchaseClick:0"));
+  }
+}
+
+TEST_F(ShopTest, BothStoresShareOneWaitThatRunsOnOverMidnight) {
+  EnterShop({2027, 3, 9, 23, 50}, 0);
+  CloseShop();
+  Press("onAddClick");
+  AwaitPopup("MiniStore");
+  game.Press("OnPurchaseClick:-1");
+  Await([&] { return Shows("30:00"); }, "the countdown");
+  const DateTime paid = game.platform().Now();
+  game.Wait(2);
+  EXPECT_EQ(GameData::Coin(), 500);
+  EXPECT_TRUE(Shows("500"));
+  CloseShop();
+
+  OpenShop();
+  game.platform().SetNow(paid.AddSeconds(1799));
+  game.Tick();
+  EXPECT_TRUE(Shows("00:01"));
+  EXPECT_FALSE(Has(game.Buttons(), "OnCoinsPurchaseClick:0"));
+  EXPECT_EQ(Take("OnCoinsPurchaseClick:0"), Holdings{.coins = 500});
+  EXPECT_TRUE(Shows("1000"));
+}
+
+TEST_F(ShopTest, AVideoThatIsMissingOrClosedEarlyUsesNothingUp) {
+  EnterShop({2027, 3, 9, 12}, 0);
+  for (const AdMode mode : {AdMode::kSkip, AdMode::kNone}) {
+    game.ads().SetMode(mode);
+    EXPECT_EQ(Deal(0), Holdings{});
+    EXPECT_EQ(Take("OnCoinsPurchaseClick:0"), Holdings{});
+  }
+  EXPECT_EQ(SoldOut(), 0);
+  EXPECT_TRUE(Has(game.Buttons(), "OnCoinsPurchaseClick:0"));
+}
+
+TEST_F(ShopTest, TheToolboxScrollsSidewaysAndPassesOtherDragsToTheList) {
+  EnterShop({2027, 3, 9, 12}, 0);
+  game.Drag({540, 1500}, {540, 400});
+  game.Wait(2);
+  ScrollRect& row = *List().content->GetInChildren<ScrollRect>();
+  const Vec2 middle = game.ToPixels(row.node().Position());
+
+  game.Drag(middle + Vec2(400, 0), middle + Vec2(-400, -60));
+  game.Wait(2);
+  EXPECT_NEAR(row.NormalizedPosition().x, 1, 0.01);
+  EXPECT_NEAR(List().VerticalNormalizedPosition(), 0, 0.01);
+
+  game.Drag(middle, middle + Vec2(0, 300));
+  game.Wait(2);
+  EXPECT_GT(List().VerticalNormalizedPosition(), 0.3);
+}
+
+}  // namespace
+}  // namespace quillon
