@@ -1,5 +1,5 @@
-#include "engine/ui/ScrollRect.h"
 #include "core/popup/PopupManager.h"
+#include "engine/ui/ScrollRect.h"
 #include "progression/shop/StorePopup.h"
 #include "support/HomeTest.h"
 
@@ -78,8 +78,8 @@ TEST_F(ShopTest, OneCoinShortOnlyScrollsToTheFreeCoinsAndExactlyEnoughBuys) {
 }
 
 TEST_F(ShopTest, DealsReturnAtEveryMidnightAndFreeCoinsWithinHalfAnHour) {
-  for (const DateTime eve : {DateTime(2027, 1, 14), DateTime(2027, 1, 31), DateTime(2027, 2, 28),
-                             DateTime(2027, 4, 30), DateTime(2027, 12, 31)}) {
+  for (const DateTime eve : {DateTime(2027, 1, 14), DateTime(2027, 1, 31), DateTime(2027, 2, 28), DateTime(2027, 4, 30),
+                             DateTime(2027, 12, 31)}) {
     SCOPED_TRACE(eve.ToString());
     const DateTime midnight = eve.AddDays(1);
     EnterShop(midnight.AddSeconds(-60), 20000);
@@ -121,7 +121,7 @@ TEST_F(ShopTest, BothStoresShareOneWaitThatRunsOnOverMidnight) {
   CloseShop();
 
   OpenShop();
-  game.platform().SetNow(paid.AddSeconds(1799));
+  game.platform().SetNow(paid.Date().AddSeconds(paid.SecondsOfDay() + 1799));
   game.Tick();
   EXPECT_TRUE(Shows("00:01"));
   EXPECT_FALSE(Has(game.Buttons(), "OnCoinsPurchaseClick:0"));

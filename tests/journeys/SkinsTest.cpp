@@ -47,10 +47,11 @@ class SkinsTest : public HomeTest {
 };
 
 TEST_F(SkinsTest, EverySkinCanBePutOnAndIsSeenInPlay) {
+  OpenCatalogue(13, 0);  // Hands out the skin that goes by level.
   for (int screw = 0; screw < 12; ++screw) {
     SCOPED_TRACE(screw);
     const int board = screw % 6, background = screw % 9;
-    OpenCatalogue(14, 0);
+    OpenCatalogue(7, 0);
     for (const auto& [kind, index] : {std::pair(kScrew, screw), {kBoard, board}, {kBackground, background}}) {
       Pick(kind, index);
       if (!IsOwned(kind, index)) WatchVideo();

@@ -35,14 +35,18 @@ TEST_F(ScrollWidgetsTest, ScrollToItemReachesItsTargetOrLeavesTheViewAlone) {
 }
 
 TEST_F(ScrollWidgetsTest, ACarouselSettlesInTheDirectionOfTheDragAndStopsAtItsEnds) {
-  auto& carousel = *panel->Build("Carousel", [](Node& view) {
-    kit::Fill(view.Sized(400, 200), kWhite).Blocking();
-    auto& scroll = view.Add<DampScroll>();
-    scroll.content = view.Child().Sized(1200, 200);
-    scroll.leftBtn = view.Child();
-    scroll.rightBtn = view.Child();
-    for (float x = 0; x < 1200; x += 200) scroll.items.emplace_back(scroll.content->Child().At(x, 0).Add<DampScrollItem>());
-  }).Get<DampScroll>();
+  auto& carousel = *panel
+                        ->Build("Carousel",
+                                [](Node& view) {
+                                  kit::Fill(view.Sized(400, 200), kWhite).Blocking();
+                                  auto& scroll = view.Add<DampScroll>();
+                                  scroll.content = view.Child().Sized(1200, 200);
+                                  scroll.leftBtn = view.Child();
+                                  scroll.rightBtn = view.Child();
+                                  for (float x = 0; x < 1200; x += 200)
+                                    scroll.items.emplace_back(scroll.content->Child().At(x, 0).Add<DampScrollItem>());
+                                })
+                        .Get<DampScroll>();
   game.Tick();
 
   const struct {

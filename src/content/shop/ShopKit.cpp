@@ -76,7 +76,8 @@ void CirclingSparkle(Node& card) {
   auto& lap = walker.Add<CustomSplineAnimate>();
   lap.spline = path;
   lap.duration = static_cast<float>(path.knots.size()) * 0.11f;
-  for (const float time : {0.001f, 0.5f}) lap.stopPoints.push_back({.time = time, .duration = 0.8f, .animation = twinkle});
+  for (const float time : {0.001f, 0.5f})
+    lap.stopPoints.push_back({.time = time, .duration = 0.8f, .animation = twinkle});
 }
 
 }  // namespace quillon::kit

@@ -52,8 +52,11 @@ void BuildSignin(Node& root) {
     const auto button = kit::Button(body, kit::Blue, std::move(key)).Sized(width, 160).WithIcon("video");
     return button.At(x, kButtonRow).OnTap(HANDLER(popup, OnClaimClick)).Hidden();
   };
-  popup.receive_Claim_Btn =
-      kit::Button(body, kit::Green, "claim").Sized(380, 160).At(-234, kButtonRow).OnTap(HANDLER(popup, OnSignClick)).Hidden();
+  popup.receive_Claim_Btn = kit::Button(body, kit::Green, "claim")
+                                .Sized(380, 160)
+                                .At(-234, kButtonRow)
+                                .OnTap(HANDLER(popup, OnSignClick))
+                                .Hidden();
   popup.receive_Double = video("signin_double", 200, 448);
   popup.receive_ClaimContent_Btn = video("signin_again", 0, 560);
   popup.note = kit::Lettering(body).Font(52).Wrap(820, 2).At(0, kButtonRow).Hidden();
