@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "drive/Driver.h"
+#include "drive/Monkey.h"
 #include "drive/PlanPlayer.h"
 #include "drive/StageInPlay.h"
 
@@ -70,6 +71,15 @@ void SolveAtPace(Driver& driver, Arguments& arguments) {
   Solve(driver, {pace});
 }
 
+void RunMonkey(Driver& driver, Arguments& arguments, Json& answer) {
+  const int events = arguments.Next<int>("COUNT");
+  if (events < 0) throw std::runtime_error("COUNT is out of range");
+  // With the tick in the seed, a second monkey does not ape the first.
+  Monkey monkey(driver, driver.options().device.seed + (driver.engine().TickCount() << 32));
+  monkey.Run(events);
+  answer["visits"] = monkey.Visits();
+}
+
 void AddState(Driver& driver, Json& answer) {
   answer["scene"] = driver.Scene();
   answer["popups"] = driver.Popups();
@@ -98,6 +108,7 @@ const std::map<std::string, Command> kCommands = {
     {"backspace", [](Driver& d, Arguments&, Json&) { d.Type("\b"); }},
     {"press", [](Driver& d, Arguments& a, Json&) { d.Press(a.Rest("NAME")); }},
     {"solve", [](Driver& d, Arguments& a, Json&) { SolveAtPace(d, a); }},
+    {"monkey", RunMonkey},
     {"hole", [](Driver& d, Arguments& a, Json&) { TapHole(d, a.Next<int>("INDEX")); }},
     {"shot", [](Driver& d, Arguments& a, Json&) { d.Shot(a.Rest("FILE")); }},
     {"state", [](Driver& d, Arguments&, Json& answer) { AddState(d, answer); }},

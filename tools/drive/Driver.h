@@ -27,9 +27,12 @@ class Driver {
   explicit Driver(DriverOptions options = {});
   ~Driver();
 
+  const DriverOptions& options() const { return options_; }
   HeadlessPlatform& platform() { return *platform_; }
   Preferences& prefs() { return platform_->Prefs(); }
   StandInAdLibrary& ads() { return *ads_; }
+  /// Holds after a restart too.
+  void SetAdMode(AdMode mode) { ads_->SetMode(options_.ads = mode); }
   /// Only once launched.
   Engine& engine();
 

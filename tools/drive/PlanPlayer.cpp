@@ -119,10 +119,15 @@ void PlanPlayer::Fail(const std::string& reason) const {
   throw PlanFailure(fmt::format("at move {}, {}", moves_, reason));
 }
 
-void Solve(Driver& driver, Pace pace) {
+const Plan& StoredPlan(StageId stage) {
   static const PlanBook book = PlanBook::Load();
+  if (!book.plans.contains(stage)) throw PlanFailure(stage.Name() + " has no plan");
+  return book.Of(stage);
+}
+
+void Solve(Driver& driver, Pace pace) {
   PlanPlayer player(driver, pace);
-  player.Win(book.Of(player.Stage()).moves);
+  player.Win(StoredPlan(player.Stage()).moves);
 }
 
 }  // namespace quillon

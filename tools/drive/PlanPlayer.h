@@ -59,6 +59,9 @@ class PlanPlayer {
   bool won_ = false;
 };
 
+/// The plan that this checkout holds for the stage.
+const Plan& StoredPlan(StageId stage);
+
 /// Wins the stage in play, or the next one to begin, by its stored plan.
 void Solve(Driver& driver, Pace pace = {});
 

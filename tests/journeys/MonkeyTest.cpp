@@ -1,0 +1,97 @@
+#include "drive/Monkey.h"
+
+#include "core/language/LanguageService.h"
+#include "engine/render/Text.h"
+#include "support/PlayTest.h"
+
+namespace quillon {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+class MonkeyRun : public GameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MonkeyRun, BreaksNothingInAnyAdMode) {
+  SaveAtLevel(GetParam());
+  game.prefs().SetInt("Level_Reward", GetParam() - 1);
+  game.Launch();
+  Monkey monkey(game, GetParam());
+  for (const AdMode mode : {AdMode::kWatch, AdMode::kSkip, AdMode::kNone}) {
+    game.SetAdMode(mode);
+    monkey.Run(100);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FromLevel, MonkeyRun, ::testing::Values(1), ::testing::PrintToStringParamName());
+
+TEST(Monkey, GetsOnAndRepeatsItselfExactly) {
+  const auto run = [] {
+    Driver game;
+    game.Launch();
+    Monkey(game, 1).Run(200);
+    return std::pair(game.prefs().All(), game.engine().TickCount());
+  };
+  const auto first = run();
+  EXPECT_GT(std::get<int>(first.first.at("Highestlevel")), 0);
+  EXPECT_EQ(run(), first);
+}
+
+/// A watchdog that cannot bark proves nothing, so each invariant is broken here on purpose.
+class Sabotage : public PlayTest {
+ protected:
+  void ExpectCaught(const std::string& complaint, const std::function<void()>& harm) {
+    Invariants invariants(game);
+    invariants.Check();
+    harm();
+    const auto watch = [&] {
+      for (int second = 0; second < 4; ++second, game.Wait(1)) invariants.Check();
+    };
+    EXPECT_THAT(watch, ThrowsMessage<BrokenInvariant>(HasSubstr(complaint)));
+  }
+};
+
+TEST_F(Sabotage, OfTheSavedStateOrTheScreenIsCaught) {
+  Play(10);
+  ExpectCaught("overdrawn", [] { GameData::SetCoin(-1); });
+  ExpectCaught("UndoCount is -1", [] { GameData::SetUndo(-1); });
+  ExpectCaught("from level 10 to 9", [] { GameData::SetLevel(17); });
+  expectedErrors = 1;
+  ExpectCaught("oops", [&] { Engine::Guard([] { throw std::runtime_error("oops"); }); });
+  ExpectCaught("Not Found", [&] { controller().goldsCountText->text = Localized("no_such_key"); });
+}
+
+TEST_F(Sabotage, OfThePinsIsCaught) {
+  Play(10);
+  for (const auto& [complaint, harm] : std::map<std::string, std::function<void()>>{
+           {"pinned by the empty hole 0", [&] { hole(0).hasScrew = false; }},
+           {"not pinned by the screw in hole 1", [&] { board(0).holes.pop_back(); }},
+           {"has come off its pin",
+            [&] {
+              board(0).node().SetPosition({0, -3, 0});
+            }},
+           {"stuck on 1 pins", [&] { board(0).holes.pop_back(), hole(1).hasScrew = false; }}}) {
+    ExpectCaught(complaint, harm);
+    ShareClass::GoGame();
+    AwaitTurn();
+  }
+}
+
+TEST_F(Sabotage, ThatLeavesNoWayOutIsCaught) {
+  Play(10);
+  Press("OnPauseClick");
+  Press("OnLanguageClick");
+  FindWayOut(game);
+  EXPECT_EQ(TopPopup(), "");
+
+  const auto deadEnd = ThrowsMessage<BrokenInvariant>(HasSubstr("dead end"));
+  controller().gameover = true;
+  EXPECT_THAT([&] { FindWayOut(game); }, deadEnd);
+  // It looks ready, but no longer reads the finger.
+  controller().gameover = false;
+  controller().SetEnabled(false);
+  EXPECT_THAT([&] { FindWayOut(game); }, deadEnd);
+}
+
+}  // namespace
+}  // namespace quillon

@@ -1,0 +1,157 @@
+#include "drive/Invariants.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <array>
+
+#include "core/EventManager.h"
+#include "core/GameData.h"
+#include "core/ShareClass.h"
+#include "drive/Driver.h"
+#include "drive/StageInPlay.h"
+#include "play/control/GameManagerBase.h"
+#include "play/panel/GamePanelBase.h"
+#include "play/pieces/Block.h"
+#include "play/pieces/Hole.h"
+
+namespace quillon {
+namespace {
+
+constexpr std::array kHoldings{"Coin",       "Coin_In_Game",    "UndoCount",  "TimeCount", "ScrewdriverCount",
+                               "ResetCount", "Bomb_BlockCount", "Time_Start", "Bomb_Start"};
+/// What dismisses a popup that does not answer the back key.
+constexpr std::array kCloseButtons{"OnESCBtnClick", "Hide", "OnClickContinue", "OnContinueClick", "OnClaimClick"};
+
+/// Longer than any move, snap or undo, during which pins and screws differ for good reason.
+constexpr double kLongestMove = 2;
+/// Longer than a win, a gift and the transitions between them.
+constexpr int kSecondsToGetOut = 60;
+
+bool Has(const std::vector<std::string>& all, std::string_view one) { return std::ranges::count(all, one) > 0; }
+
+bool TakesTaps(const GameManagerBase* stage) { return stage && !stage->RefusesTaps() && !ShareClass::CloseInput; }
+
+std::string PinFault(const Block& board) {
+  // A screw pins a drilled hole that is a little off; one that is dead on must have pinned it.
+  constexpr float kOnTheHole = 0.05f, kOffTheHole = 0.35f;
+  const auto& holes = GamePanelBase::holes;
+  for (int index = 0; index < std::ssize(holes); ++index) {
+    const Hole& hole = *holes[index];
+    const float off = board.magnitude_MyHoleOnTheHole(hole.node().Position());
+    const bool pins = std::count(board.holes.begin(), board.holes.end(), &hole) > 0;
+    if (pins && !hole.hasScrew) return fmt::format("is pinned by the empty hole {}", index);
+    if (pins && off > kOffTheHole) return fmt::format("has come off its pin in hole {}", index);
+    if (!pins && hole.hasScrew && off < kOnTheHole) return fmt::format("is not pinned by the screw in hole {}", index);
+  }
+  if (board.isDynamic() != (board.holes.size() < 2)) {
+    return fmt::format("is {} on {} pins", board.isDynamic() ? "loose" : "stuck", board.holes.size());
+  }
+  return {};
+}
+
+/// Empty if all is well, or if no stage is being played.
+std::string PinFault(Driver& driver) {
+  const GameManagerBase* stage = PlayController(driver);
+  if (!TakesTaps(stage)) return {};
+  const auto& boards = stage->baseGP->blocks;
+  for (int index = 0; index < std::ssize(boards); ++index) {
+    if (!boards[index]->node().IsActive()) continue;
+    const std::string fault = PinFault(*boards[index]);
+    if (!fault.empty()) return fmt::format("board {} of stage {} {}", index, GameManagerBase::level, fault);
+  }
+  return {};
+}
+
+bool HomeAnswers(Driver& driver) {
+  if (driver.Scene() != "Home" || !Has(driver.Buttons(), "OnPlayClick")) return false;
+  driver.Press("OnSettingBtnClick");
+  return Has(driver.Popups(), "Setting");
+}
+
+bool StageAnswers(Driver& driver) {
+  if (!TakesTaps(PlayController(driver))) return false;
+  // Any tap that such a mode answers would spend the booster.
+  if (GameManagerBase::IsInBoosterMode()) return true;
+  const auto& holes = GamePanelBase::holes;
+  const auto screw = std::ranges::find_if(holes, [](const auto& hole) { return hole->hasScrew && !hole->isDriver; });
+  if (screw == holes.end()) return false;
+  const Ref<Hole> lifted = GameManagerBase::firstScrew;
+  TapHole(driver, static_cast<int>(screw - holes.begin()));
+  return GameManagerBase::firstScrew.Get() != lifted.Get();
+}
+
+void Dismiss(Driver& driver) {
+  const auto buttons = driver.Buttons();
+  const auto close = std::ranges::find_first_of(buttons, kCloseButtons);
+  close != buttons.end() ? driver.Press(*close) : driver.Back();
+}
+
+}  // namespace
+
+Invariants::Invariants(Driver& driver)
+    : driver_(driver),
+      atStart_(driver.prefs().All()),
+      errorsAtStart_(driver.ErrorCount()),
+      furthestLevel_(GameData::Level_Show()) {
+  CheckHoldings();
+}
+
+void Invariants::Check() {
+  if (driver_.ErrorCount() > errorsAtStart_) throw BrokenInvariant("a callback threw: " + driver_.engine().LastError());
+  CheckHoldings();
+  CheckProgress();
+  for (const std::string& text : driver_.Texts()) {
+    if (text.find("Not Found") != std::string::npos) throw BrokenInvariant("the screen says \"" + text + '"');
+  }
+  CheckPins();
+}
+
+// As stored, since the game's own getters hide a negative count. One that a damaged save brought along is no fault.
+void Invariants::CheckHoldings() {
+  // An overdraft is stored as 0, and shows only on the bus. Listening is renewed, since a restart ends it.
+  EventManager::StopListening("CoinChange", this, &Invariants::OnCoinChange);
+  EventManager::StartListening("CoinChange", this, &Invariants::OnCoinChange);
+  if (fewestCoins_ < 0) throw BrokenInvariant(fmt::format("Coin was overdrawn to {}", fewestCoins_));
+
+  for (const char* key : kHoldings) {
+    const int count = driver_.prefs().GetInt(key);
+    const auto before = atStart_.find(key);
+    if (count < 0 && (before == atStart_.end() || before->second != Preferences::Value(count))) {
+      throw BrokenInvariant(fmt::format("{} is {}", key, count));
+    }
+  }
+}
+
+// By shown level, so that a half-played one may be started again.
+void Invariants::CheckProgress() {
+  const int level = GameData::Level_Show();
+  if (level < furthestLevel_) {
+    throw BrokenInvariant(fmt::format("progress went back from level {} to {}", furthestLevel_, level));
+  }
+  furthestLevel_ = level;
+}
+
+void Invariants::CheckPins() {
+  const std::string fault = PinFault(driver_);
+  const std::int64_t now = driver_.engine().TickCount();
+  if (std::exchange(pinFault_, fault) != fault) pinFaultSince_ = now;
+  if (fault.empty() || now - pinFaultSince_ < TicksFor(kLongestMove)) return;
+  if (!driver_.WaitUntil([&] { return PinFault(driver_) != fault; }, kLongestMove)) throw BrokenInvariant(fault);
+}
+
+void FindWayOut(Driver& driver) {
+  for (int second = 0; second < kSecondsToGetOut; ++second) {
+    const bool inTheWay = !driver.Popups().empty() || driver.ads().CoversGame() || driver.Scene() == "Calendar";
+    if (inTheWay) {
+      Dismiss(driver);
+    } else if (HomeAnswers(driver) || StageAnswers(driver)) {
+      return;
+    }
+    driver.Wait(1);
+  }
+  throw BrokenInvariant(fmt::format("a dead end, with the buttons [{}]", fmt::join(driver.Buttons(), ", ")));
+}
+
+}  // namespace quillon

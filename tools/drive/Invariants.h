@@ -1,0 +1,47 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Object.h"
+
+namespace quillon {
+
+class Driver;
+
+/// The game is in a state that no input may lead to. The message says which.
+struct BrokenInvariant : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// What must hold of a running game whatever the player does, judged against how it stood when this was made.
+class Invariants : public Object {
+ public:
+  explicit Invariants(Driver& driver);
+
+  /// Throws `BrokenInvariant`. Lets time pass only to be sure of a board that has looked wrongly pinned for a while.
+  void Check();
+
+ private:
+  void OnCoinChange(int left) { fewestCoins_ = std::min(fewestCoins_, left); }
+  void CheckHoldings();
+  void CheckProgress();
+  void CheckPins();
+
+  Driver& driver_;
+  const Preferences::Table atStart_;
+  int errorsAtStart_;
+  int furthestLevel_;
+  int fewestCoins_ = 0;
+  std::string pinFault_;
+  std::int64_t pinFaultSince_ = 0;
+};
+
+/// Gets to a home screen or a stage by the back key, close buttons and waiting alone, and proves with a tap that it
+/// answers. Throws `BrokenInvariant` in a dead end.
+void FindWayOut(Driver& driver);
+
+}  // namespace quillon
