@@ -48,6 +48,20 @@ TEST_F(BoosterOfferTest, EachBoosterIsSoldOnceForItsPriceOrAVideo) {
   }
 }
 
+TEST_F(BoosterOfferTest, TheStoresVideoClosesTheOfferButHandsOutNoBooster) {
+  Play(10);
+  OpenOffer("Screwdriver", PropType::Screwdriver, 799);
+  Press("OnCoinBtnClick");
+  AwaitPopup("MiniStore");
+  Press("OnPurchaseClick:-1");
+  game.Wait(3);
+
+  EXPECT_FALSE(Has(game.Popups(), "PropAdd"));
+  EXPECT_GT(GameData::Coin(), 799);
+  EXPECT_EQ(GameData::Screwdriver(), 0);
+  EXPECT_FALSE(Stage::screwdriver);
+}
+
 TEST_F(BoosterOfferTest, ANewBoosterFliesToItsButtonWhileInputWaits) {
   Enter(2);
   AwaitPopup("BoosterDetail");

@@ -60,6 +60,27 @@ TEST_F(ContinueOfferTest, CoinsBuyTimeOnceAndAVideoBuysItAgain) {
   EXPECT_EQ(FailuresReported(), 0);
 }
 
+TEST_F(ContinueOfferTest, TooFewCoinsOpenTheStoreWhoseVideoBuysNoTime) {
+  game.prefs().SetInt("Coin", 599);
+  Play(10);
+  RunOutTheClock();
+  Press("OnContinueByCoinClick");
+  AwaitPopup("MiniStore");
+  EXPECT_EQ(GameData::Coin(), 599);
+
+  Press("OnPurchaseClick:-1");
+  game.Wait(3);
+  if (TopPopup() == "MiniStore") game.Back();
+  AwaitPopup("Continue");
+  const int coins = GameData::Coin();
+  EXPECT_TRUE(controller().gameover);
+  EXPECT_TRUE(Shows(std::to_string(coins)));
+
+  Press("OnContinueByCoinClick");
+  ExpectTheClockToRunOnFrom(45);
+  EXPECT_EQ(GameData::Coin(), coins - 600);
+}
+
 TEST_F(ContinueOfferTest, WithNothingToLoseTheBackKeyGivesUpAtOnceAndOnlyOnce) {
   game.prefs().SetInt("Coin", 600);
   Play(10);
@@ -97,6 +118,26 @@ TEST_F(ContinueOfferTest, ARetryOfTheSecondStageWarnsOfTheCoinsAndReturnsToTheFi
   EXPECT_GT(Stage::countDown, 175);
   EXPECT_EQ(FailuresReported(), 1);
   EXPECT_EQ(game.ads().InterstitialsShown(), 1);
+}
+
+TEST_F(ContinueOfferTest, TheCoinButtonTurnsTheStreakWarningAwayEvenInMidFlip) {
+  game.prefs().SetInt("ConseVic_Count", 1);
+  Play(21);
+  RunOutTheClock();
+  Press("OnESCBtnClick");
+  game.Wait(0.2);
+  Press("OnContinueByCoinClick");
+  AwaitPopup("MiniStore");
+  game.Back();
+  game.Wait(1);
+  EXPECT_FALSE(Shows("You will lose"));
+
+  Press("OnESCBtnClick");
+  game.Wait(0.7);
+  EXPECT_TRUE(Shows("You will lose"));
+  Press("OnESCBtnClick");
+  AwaitScene("Home");
+  EXPECT_EQ(GameData::ConseVic_Count(), 0);
 }
 
 TEST_F(ContinueOfferTest, AStuckPlayerUsesTheScrewdriverInStock) {
