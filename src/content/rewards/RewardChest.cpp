@@ -1,6 +1,7 @@
 #include "content/Registry.h"
 #include "content/kit/Kit.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/tween/Animator.h"
 #include "progression/chest/DailyReward.h"
 
 namespace quillon {
@@ -67,6 +68,8 @@ void BuildRewardChest(Node& root) {
   overlay.blackMask = kit::Fill(root, {0, 0, 0, 0}).Blocking();
   const auto ribbon = kit::Picture(root, "UI/ribbon").Sized(700, 156).At(0, 790);
   kit::Label(ribbon, "chest_title").Font(66).Width(560).Outlined(kit::Orange).At(0, kit::kFaceRise);
+  const Curve popIn{{0.6f, 0}, {0.85f, 1.1f}, {1, 1}};
+  ribbon.Scaled(0).node().Add<Animator>().clips = {{"PopIn", {{ribbon, AnimationClip::Track::kScale, popIn}}}};
 
   BuildChest(overlay, root.Child("Chest"));
   for (int i = 0; i < DailyReward::kRewardCount; ++i) BuildReward(overlay, i);

@@ -5,6 +5,7 @@
 #include "core/app/ApplicationManager.h"
 #include "core/popup/PopupManager.h"
 #include "engine/render/Image.h"
+#include "progression/signin/SigninPopup.h"
 #include "screens/menus/GUIRotateSeqenceAnimation.h"
 
 namespace quillon {
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int kChances = 3;
 constexpr int kNoStar = -1;
+/// The shown level at which the sign-in is first offered, behind this prompt.
+constexpr int kSigninDebutLevel = 4;
 
 }  // namespace
 
@@ -103,6 +106,8 @@ void RatePopup::OnDeclineClick() {
   ForceHide();
 }
 
-void RatePopup::AfterPopupHide() {}
+void RatePopup::AfterPopupHide() {
+  if (GameData::Level_Show() == kSigninDebutLevel) SigninPopup::Open();
+}
 
 }  // namespace quillon

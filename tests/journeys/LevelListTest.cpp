@@ -1,0 +1,109 @@
+#include <map>
+
+#include "core/GameHooks.h"
+#include "core/popup/PopupManager.h"
+#include "drive/PlanPlayer.h"
+#include "engine/render/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "screens/menus/LevelItem.h"
+#include "screens/menus/LevelPopup.h"
+#include "support/HomeTest.h"
+
+namespace quillon {
+namespace {
+
+class LevelListTest : public HomeTest {
+ protected:
+  void OpenList() {
+    Press("OnLevelClick");
+    AwaitPopup("Level");
+  }
+  static LevelPopup::LevelScrollView& List() {
+    return dynamic_cast<LevelPopup&>(*PopupManager::Instance()->CurrentPopup()).levelSV;
+  }
+  /// The cells in use, by their stage.
+  static std::multimap<int, LevelItem*> Cells() {
+    std::multimap<int, LevelItem*> cells;
+    for (LevelItem* cell : List().itemRoot->GetAllInChildren<LevelItem>()) {
+      if (cell->node().IsActive()) cells.emplace(cell->Index(), cell);
+    }
+    return cells;
+  }
+  static LevelItem& Cell(int stage) {
+    const auto cells = Cells();
+    if (!cells.contains(stage)) throw std::runtime_error(fmt::format("stage {} has no cell", stage));
+    return *cells.find(stage)->second;
+  }
+  static bool InView(int stage) { return List().sr->node().WorldRect().Contains(Cell(stage).node().Position()); }
+
+  /// The cells are one run, without gaps or doubles, that reaches beyond the view at both ends.
+  static void AssertViewIsFilled() {
+    const auto cells = Cells();
+    ASSERT_FALSE(cells.empty());
+    const int first = cells.begin()->first, last = cells.rbegin()->first;
+    for (int stage = first; stage <= last; ++stage) ASSERT_EQ(cells.count(stage), 1u) << stage;
+    const Rect view = List().sr->node().WorldRect();
+    ASSERT_TRUE(first == 0 || Cell(first).node().Position().y > view.max.y) << first;
+    ASSERT_TRUE(last == 3398 || Cell(last).node().Position().y < view.min.y) << last;
+    ASSERT_LE(List().itemRoot->ChildCount(), 36);
+  }
+  /// Flings the list until it rests at that end: 1 is the top and 0 the bottom.
+  void FlingTo(float end) {
+    const Vec2 low{540, 1600}, high{540, 400};
+    for (int fling = 0; std::abs(List().sr->VerticalNormalizedPosition() - end) > 1e-5f; ++fling) {
+      ASSERT_LT(fling, 200);
+      end == 0 ? game.Drag(low, high) : game.Drag(high, low);
+      for (int tick = 0; tick < 60; ++tick) {
+        game.Tick();
+        ASSERT_NO_FATAL_FAILURE(AssertViewIsFilled());
+      }
+    }
+  }
+  void TapCell(int stage) {
+    game.TapWorld(Cell(stage).node().Position());
+    game.Tick(2);
+  }
+};
+
+TEST_F(LevelListTest, ScrollsFromEndToEndAndReplaysAStageWithoutPayOrSetback) {
+  Visit(16);
+  const int coins = GameData::Coin();
+  OpenList();
+  EXPECT_TRUE(InView(30));
+  EXPECT_TRUE(Cell(30).light->IsEnabled());
+  TapCell(31);
+  ASSERT_EQ(game.Scene(), "Home") << "a stage that has not been reached";
+
+  ASSERT_NO_FATAL_FAILURE(FlingTo(0));
+  EXPECT_TRUE(InView(3398));
+  EXPECT_TRUE(Shows("3399"));
+  ASSERT_NO_FATAL_FAILURE(FlingTo(1));
+  EXPECT_EQ(Cell(2).node().Position().x, Cell(3).node().Position().x) << "the path snakes";
+
+  TapCell(5);
+  ASSERT_EQ(game.Scene(), "Game");
+  EXPECT_EQ(GameHooks::stageInPlay, 5);
+  Solve(game);
+  AwaitScene("Home");
+  Settle();
+  EXPECT_EQ(GameData::Level(), 30);
+  EXPECT_EQ(GameData::Coin(), coins);
+}
+
+TEST_F(LevelListTest, FillsTheViewAfterAnyJumpAndReopensAtTheCurrentStage) {
+  Visit(1700);
+  OpenList();
+  for (const float position : {1.0f, 0.5f, 0.501f, 0.499f, 0.0f, 1.001f}) {
+    List().sr->SetVerticalNormalizedPosition(position);
+    game.Tick();
+    ASSERT_NO_FATAL_FAILURE(AssertViewIsFilled()) << position;
+  }
+  Press("OnESCBtnClick");
+  game.Wait(1);
+  OpenList();
+  EXPECT_TRUE(InView(3398));
+  AssertViewIsFilled();
+}
+
+}  // namespace
+}  // namespace quillon

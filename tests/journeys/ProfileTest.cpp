@@ -1,0 +1,92 @@
+#include "core/EventManager.h"
+#include "core/ads/AdManager.h"
+#include "core/app/SceneManager.h"
+#include "core/popup/PopupManager.h"
+#include "engine/render/Image.h"
+#include "engine/render/Text.h"
+#include "engine/ui/ScrollRect.h"
+#include "screens/home/Home.h"
+#include "screens/menus/HeadIconPopup.h"
+#include "support/HomeTest.h"
+
+namespace quillon {
+namespace {
+
+class ProfileTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    Visit(10);
+    OpenProfile();
+  }
+
+  void OpenProfile() {
+    Press("OnHeadIconClick");
+    AwaitPopup("HeadIcon");
+  }
+  static HeadIconPopup& Profile() { return dynamic_cast<HeadIconPopup&>(*PopupManager::Instance()->CurrentPopup()); }
+  void Retype(const std::string& keys) {
+    Press("OnChangeNameClick");
+    game.Type(std::string(HeadIconPopup::kLongestName, '\b') + keys);
+  }
+};
+
+TEST_F(ProfileTest, ANameIsCutBetweenCharactersAndShownAsTyped) {
+  const struct {
+    std::string typed, saved;
+  } cases[] = {
+      {"Mia", "Mia"},
+      {"X", "Mia"},
+      {"", "Mia"},
+      {"猫", "Mia"},
+      {"😀", "😀"},
+      {"FifteenLetters!", "FifteenLette"},
+      {"一二三四五六七八九十甲乙丙", "一二三四五六七八九十甲乙"},
+      {"TenLetters😀!", "TenLetters😀"},
+      {"ElevenChars😀", "ElevenChars"},
+      {"a</color>b", "a</color>b"},
+  };
+  for (const auto& [typed, saved] : cases) {
+    Retype(typed + "\n");
+    EXPECT_EQ(GameData::myID(), saved) << typed;
+    EXPECT_TRUE(Shows(saved)) << typed;
+  }
+  EXPECT_FALSE(Profile().myId->richText);
+
+  game.Type("locked\n");
+  EXPECT_EQ(GameData::myID(), "a</color>b");
+}
+
+TEST_F(ProfileTest, TheNameAndAnAvatarFromTheLastRowOutlastARestart) {
+  Retype("Mia");
+  game.Drag({540, 1400}, {540, 1000});
+  game.Wait(1);
+  Press("OnHeadIconItemClick:14");
+  Press("OnESCBtnClick");
+  game.Wait(1);
+  const Home& home = dynamic_cast<Home&>(*SceneManager::sc);
+  EXPECT_EQ(home.headIcon->sprite.texture, Sprite::Load("Sprites2/HeadIcon/avatar (15)").texture);
+
+  Visit(10);
+  OpenProfile();
+  EXPECT_TRUE(Shows("Mia"));
+  EXPECT_EQ(GameData::HeadIconIndex(), 14);
+  EXPECT_TRUE(Profile().myScroller->node().WorldRect().Contains(Profile().headRoot->ChildAt(14).WorldRect().min));
+}
+
+TEST_F(ProfileTest, OnlyTheAvatarVideoUnlocksAnAvatar) {
+  game.ads().SetMode(AdMode::kSkip);
+  Profile().OnHeadIconUnlockClick(6);
+  game.Wait(1);
+  AdManager::rewardType = RewardType::Undo;
+  EventManager::TriggerEvent("RewardFinish");
+  EXPECT_EQ(GameData::HeadIconIndex(), 0);
+
+  game.ads().SetMode(AdMode::kWatch);
+  game.Wait(5);
+  Profile().OnHeadIconUnlockClick(6);
+  Await([] { return GameData::HeadIconIndex() == 6; }, "the avatar");
+  EXPECT_THAT(GameData::skin().headIcon, ::testing::ElementsAre(0, 6));
+}
+
+}  // namespace
+}  // namespace quillon
