@@ -1,5 +1,6 @@
 #include "content/level/LevelKit.h"
 #include "core/GameData.h"
+#include "core/GameHooks.h"
 #include "screens/level/ConvicDetailPopup.h"
 #include "screens/level/CorVic.h"
 #include "screens/level/NewGameShowPopup.h"
@@ -73,10 +74,18 @@ TEST_F(LevelPopupsTest, TheStreakLightsItsMarksAndOpensOneBubbleAtATime) {
 }
 
 TEST_F(LevelPopupsTest, TheTutorialsButtonNamesTheLevelThatItOpens) {
-  SetShownLevel(24);
-  Open(PopupType::GuideClear);
-  game.Wait(2.1);
-  EXPECT_TRUE(Shows("Level 24"));
+  const std::tuple<int, std::string, std::string> cases[] = {{3399, "Return", "Home"}, {12, "Level 7", "Game"}};
+  for (const auto& [stage, caption, scene] : cases) {
+    game.engine().LoadScene("Empty");
+    game.Tick();
+    GameData::SetLevel(stage);
+    Open(PopupType::GuideClear);
+    game.Wait(2.1);
+    EXPECT_TRUE(Shows(caption));
+    Press("OnLevelClick");
+    EXPECT_EQ(game.Scene(), scene);
+  }
+  EXPECT_EQ(GameHooks::stageInPlay, 12);
 }
 
 }  // namespace
