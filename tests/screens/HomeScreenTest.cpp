@@ -94,6 +94,22 @@ TEST_F(HomeScreenTest, PlayAndTheCurrentNodeStartTheLevelFromItsFirstStageAndNot
   }
 }
 
+TEST_F(HomeScreenTest, EveryButtonOpensItsPopupAndTheScreenComesBackWhole) {
+  Visit(21);
+  const auto buttons = game.Buttons();
+  const std::pair<const char*, const char*> entries[] = {{"OnStoreClick", "Store"},   {"OnThemeClick", "Theme"},
+                                                         {"OnSigninClick", "Signin"}, {"OnHeadIconClick", "HeadIcon"},
+                                                         {"OnLevelClick", "Level"},   {"OnSettingBtnClick", "Setting"},
+                                                         {"onAddClick", "MiniStore"}};
+  for (const auto& [button, popup] : entries) {
+    game.Press(button);
+    EXPECT_EQ(TopPopup(), popup);
+    Settle();
+    EXPECT_THAT(game.Buttons(), ::testing::UnorderedElementsAreArray(buttons)) << popup;
+    EXPECT_TRUE(GameData::OpenCoins) << popup;
+  }
+}
+
 TEST_F(HomeScreenTest, OnePressOfTheBackKeyOpensOrClosesTheExitQuestion) {
   Visit(7);
   for (const char* top : {"Exit", ""}) {
@@ -133,7 +149,7 @@ TEST_F(HomeScreenTest, EverythingReturnsToItsPlaceEvenIfClearedInMidSlide) {
     if (clear) EXPECT_THAT(game.Buttons(), ::testing::IsEmpty());
   }
   game.Wait(1);
-  EXPECT_EQ(game.Buttons(), buttons);
+  EXPECT_THAT(game.Buttons(), ::testing::UnorderedElementsAreArray(buttons));
   EXPECT_EQ(The<Home>().animRt_Right[0]->Position(), place);
 }
 

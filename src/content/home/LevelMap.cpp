@@ -27,10 +27,13 @@ Vec2 PlaceOf(int index) {
   return {kSway[(Map::kCurrent - index + 4) % 4], kLowest + kPitch * static_cast<float>(Map::kNodeCount - 1 - index)};
 }
 
-LevelTraskController& BuildSegment(Node& parent, Vec2 from, Vec2 to) {
+kit::PicturePiece Plank(Node& parent, Vec2 from, Vec2 to) {
   const Vec2 middle = (from + to) / 2.0f, step = to - from;
-  const kit::PicturePiece plank = kit::Picture(parent, "Home/path").Anchored(anchor::kBottom).At(middle.x, middle.y);
-  plank.Turned(glm::degrees(std::atan2(-step.x, step.y)));
+  return kit::Picture(parent, "Home/path").At(middle.x, middle.y).Turned(glm::degrees(std::atan2(-step.x, step.y)));
+}
+
+LevelTraskController& BuildSegment(Node& parent, Vec2 from, Vec2 to) {
+  const kit::PicturePiece plank = Plank(parent, from, to).Anchored(anchor::kBottom);
   auto& segment = plank.node().Add<LevelTraskController>();
   segment.canvasGroup = plank.node().Add<CanvasGroup>();
   segment.Via_Unlock = kit::Picture(plank, "Home/path_groove").Hidden();
@@ -110,6 +113,10 @@ LevelScrollController& BuildLevelMap(Node& view) {
   for (int i = 0; i < Map::kNodeCount; ++i) {
     map.ItemContr.emplace_back(BuildNode(content, PlaceOf(i), i == Map::kCurrent));
   }
+  // The path runs on out of sight beyond the last node, for as long as that node shows.
+  const kit::PicturePiece onward = Plank(*map.ItemContr.front()->node().Parent(), {0, 0}, PlaceOf(-1) - PlaceOf(0));
+  kit::Picture(onward, "Home/path_groove");
+  onward.node().SetSiblingIndex(0);
   return map;
 }
 
