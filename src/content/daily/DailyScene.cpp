@@ -18,7 +18,7 @@ void AddStarBar(DailyPanel& panel, Node& parent, Vec2 place) {
   constexpr float kLength = 470;
   panel.progress = kit::Bar(parent, place, {kLength + 12, 56});
   Node& marks = parent.Child("Marks").Sized(kLength, 56).At(place.x, place.y);
-  panel.lightRt = kit::Picture(marks, "Particle/sparkle").Sized(76, 76).Anchored(anchor::kLeft);
+  panel.lightRt = kit::Icon(marks, "screw_head", 66).Anchored(anchor::kLeft);
   panel.sprites = {Sprite::Load("Sprites/Icon/star"), Sprite::Load("Sprites/Icon/star_empty")};
   for (int star = 0; star < 3; ++star) {
     const float x = std::max(kLength * static_cast<float>(star) / 3, 14.0f);
@@ -36,7 +36,7 @@ void BuildDaily(Node& root) {
   kit::Label(top, "daily_title").Font(64).Width(560).Outlined().At(50, kit::kTopRow + 4);
   Node& plate = kit::Picture(top, "UI/toast").Sized(300, 88).At(-356, kit::kSecondRow - 6);
   panel.stepText = kit::Lettering(plate).Font(46).Width(256).Ink(kWhite).At(0, 2);
-  AddStarBar(panel, top, {92, kit::kSecondRow - 6});
+  AddStarBar(panel, top, {84, kit::kSecondRow - 6});
   kit::IconButton(kit::TopBar(panel, 432, kit::kSecondRow - 8), kit::Green, "retry", 108)
       .OnTap(HANDLER(play.controller, OnResetClick));
 
@@ -87,7 +87,7 @@ void BuildDailyClear(Node& root) {
   AddStars(popup);
   AddRewards(popup);
 
-  const auto video = kit::Button(place, kit::Green, "daily_double").Sized(580, 170).WithIcon("video");
+  const auto video = kit::Button(place, kit::Green, "daily_double").Sized(520, 170).WithIcon("video");
   popup.videoButton = video.OnTap(HANDLER(popup, OnClaimClick));
   popup.btnText = video.Caption();
   popup.plainButton = kit::Button(place, kit::Green, "continue").Sized(520, 170).OnTap(HANDLER(popup, OnContinueClick));

@@ -44,7 +44,10 @@ void CalendarPanel::CatchUpWithDate() {
 
 void CalendarPanel::OpenChallenge() {
   CatchUpWithDate();
-  CalendarData::Instance().IsCompleteToday() ? SceneManager::LoadScene("Calendar") : PlaySelectedDay();
+  CalendarData& calendar = CalendarData::Instance();
+  if (calendar.IsCompleteToday()) return SceneManager::LoadScene("Calendar");
+  calendar.ThisMonth();  // a calendar that stood open past midnight may have been left on another day
+  PlaySelectedDay();
 }
 
 void CalendarPanel::OnPlayClick() {

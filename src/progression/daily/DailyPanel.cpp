@@ -31,6 +31,7 @@ void DailyPanel::EnterAnim() {
 
 void DailyPanel::HideDisplay() {
   HideBars();
+  HoleClearAnim(0.3f);
   animRt[1]->SetActive(false);
 }
 

@@ -27,6 +27,11 @@ void DateItem::UpdateViewLastMonth(int dayIndex, int stars) {
   SetHistory();
 }
 
+void DateItem::SetSelect(bool on) {
+  select->SetActive(on);
+  if (on) node().SetAsLastSibling();  // the frame reaches over the neighbours
+}
+
 void DateItem::SetHistory() { star > 0 ? Show(star - 1, kWhite) : Show(kMissed, {0.875f, 0.278f, 0.22f, 1}); }
 
 void DateItem::SetCurrent() { Show(star > 0 ? star - 1 : kToday, kWhite); }

@@ -32,7 +32,7 @@ class DateItem : public Component {
   /// Shows a day of this month, or of the last, unselected.
   void UpdateView(int dayIndex, int stars);
   void UpdateViewLastMonth(int dayIndex, int stars);
-  void SetSelect(bool on) { select->SetActive(on); }
+  void SetSelect(bool on);
   /// Where that star of the cell's three is in the world.
   Vec3 GetPosition(int slot) const;
 
