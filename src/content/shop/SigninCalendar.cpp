@@ -58,7 +58,7 @@ void BuildSignin(Node& root) {
                                 .OnTap(HANDLER(popup, OnSignClick))
                                 .Hidden();
   popup.receive_Double = video("signin_double", 200, 448);
-  popup.receive_ClaimContent_Btn = video("signin_again", 0, 560);
+  popup.receive_ClaimContent_Btn = video("signin_again", 0, 480);
   popup.note = kit::Lettering(body).Font(52).Wrap(820, 2).At(0, kButtonRow).Hidden();
 }
 

@@ -26,7 +26,7 @@ void BuildThemeItem(Node& root) {
   item.tick = kit::Picture(button, "UI/card_gold").Stretched(-8, -8, -8, -8).Hidden();
   item.icon = kit::Picture(button, "ScrewTheme/0").Sized(232, 232);
   item.mask = button.node().Child("Cover").Stretched();
-  kit::Picture(*item.mask, "UI/rounded").Stretched(4, 4, 4, 4).Tinted(Rgb(0x5a2f12, 0.16f));
+  kit::Picture(*item.mask, "UI/rounded").Stretched(4, 4, 4, 4).Tinted(Rgb(0x5a2f12, 0.12f));
   kit::Icon(*item.mask, "lock", 84).At(92, -88);
   item.choose = kit::Icon(button, "tick", 104).At(88, -88).Hidden();
 }

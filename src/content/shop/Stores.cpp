@@ -98,7 +98,7 @@ void BuildFreeCoins(StorePopup& popup, Node& list) {
 
 /// What the player has already, in a row that scrolls sideways on a narrow screen.
 void BuildToolbox(Node& list, Node& screen) {
-  constexpr Vec2 kCell{320, 270};
+  constexpr Vec2 kCell{284, 270};
   const struct {
     PropType type;
     const char* icon;
@@ -112,17 +112,19 @@ void BuildToolbox(Node& list, Node& screen) {
   row.horizontal = true;
   row.vertical = false;
   row.node().Add<ScrollRectChild>();
-  auto& layout = row.content->Anchored(anchor::kLeft).Pivoted(anchor::kLeft).Add<LayoutGroup>();
+  auto& layout = row.content->Add<LayoutGroup>();
   layout.spacing = {24, 0};
-  layout.padding = {44, 0};
+  layout.padding = {28, 0};
   for (const auto& [type, icon, nameKey] : tools) {
     Node& card = kit::Picture(*row.content, "UI/card").Sized(kCell.x, kCell.y);
-    kit::Icon(card, icon, 150).At(-56, 30);
-    kit::Label(card, nameKey).Font(40).Width(280).At(0, -84);
+    kit::Icon(card, icon, 140).At(-52, 30);
+    kit::Label(card, nameKey).Font(40).Width(252).At(0, -84);
     auto& stock = card.Add<StockLabel>();
     stock.type = type;
-    stock.label = kit::Lettering(card).Font(80).Width(116).Outlined(kit::kInk).At(84, 24);
+    stock.label = kit::Lettering(card).Font(76).Width(104).Outlined(kit::kInk).At(74, 24);
   }
+  layout.Arrange();
+  row.SetNormalizedPosition({0, 0});
 }
 
 void BuildStore(Node& root) {
