@@ -48,7 +48,7 @@ void Driver::Restart() {
 }
 
 void Driver::Tick(int count) {
-  for (int i = 0; i < count; ++i) engine().Tick();
+  for (int i = 0; i < count; ++i) step_(engine());
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {

@@ -42,6 +42,8 @@ class Driver {
   void Restart();
 
   void Tick(int count = 1);
+  /// From now on `step` makes each tick of the engine, and so can time it, draw it or look at what it did.
+  void StepWith(std::function<void(Engine&)> step) { step_ = std::move(step); }
   void Wait(double seconds) { Tick(TicksFor(seconds)); }
   /// Runs until the condition holds; false if it did not within that many seconds.
   bool WaitUntil(const std::function<bool()>& condition, double seconds = 20);
@@ -78,6 +80,7 @@ class Driver {
   StandInAdLibrary* ads_ = nullptr;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<OffscreenSurface> surface_;
+  std::function<void(Engine&)> step_ = &Engine::Tick;
   int earlierErrors_ = 0;
 };
 

@@ -87,6 +87,8 @@ std::vector<Collider2D*> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, f
   return found;
 }
 
+float PhysicsWorld::SolverMilliseconds() const { return solver_ ? solver_->world.GetProfile().step : 0; }
+
 void PhysicsWorld::Step() {
   SyncTransforms();
   if (std::any_of(bodies_.begin(), bodies_.end(), [](const Rigidbody2D* body) { return body->NeedsSolver(); })) {

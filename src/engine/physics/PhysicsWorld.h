@@ -54,6 +54,9 @@ class PhysicsWorld final : public Simulation {
     if (!moved_.empty()) RefreshMoved();
   }
 
+  /// How long Box2D itself took over the last step, by its own clock; 0 if it had nothing to solve.
+  float SolverMilliseconds() const;
+
   void Step() override;
   void DispatchContacts() override;
 

@@ -88,8 +88,10 @@ void OffscreenSurface::Draw(const Engine& engine) {
   SDL_GL_MakeCurrent(context_->window, context_->gl);
   context_->Resize(engine.camera().ScreenSize());
   context_->renderer->Draw(engine);
-  glFinish();
+  Finish();
 }
+
+void OffscreenSurface::Finish() { glFinish(); }
 
 Bitmap OffscreenSurface::Capture(const Engine& engine) {
   Draw(engine);

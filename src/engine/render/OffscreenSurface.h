@@ -19,6 +19,8 @@ class OffscreenSurface {
 
   /// Draws a frame and waits until it is finished.
   void Draw(const Engine& engine);
+  /// Waits until all that has been drawn on the surface is finished.
+  static void Finish();
   /// Draws a frame and reads it back.
   Bitmap Capture(const Engine& engine);
   /// Draws a frame into a PNG file. Throws if the file cannot be written.

@@ -212,6 +212,7 @@ void Renderer::Draw(const Engine& engine, glm::ivec2 origin) {
   device_->pictures.BeginFrame();
   device_->batcher.Reset();
   Frame(*device_, engine).AddAll(CollectGraphics(engine));
+  Batcher::Clear();
   drawCalls_ = device_->batcher.Submit(origin, engine.camera().ScreenSize());
 }
 

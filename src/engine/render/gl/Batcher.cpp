@@ -78,12 +78,14 @@ void Batcher::SetState(const DrawState& state) {
     batches_.push_back({state, static_cast<int>(vertices_.size())});
 }
 
-int Batcher::Submit(glm::ivec2 origin, glm::ivec2 size) {
-  glViewport(origin.x, origin.y, size.x, size.y);
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_DITHER);
+void Batcher::Clear() {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+int Batcher::Submit(glm::ivec2 origin, glm::ivec2 size) {
+  glViewport(origin.x, origin.y, size.x, size.y);
+  glDisable(GL_DITHER);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);

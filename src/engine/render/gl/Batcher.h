@@ -49,7 +49,9 @@ class Batcher {
   /// The state for the vertices that follow.
   void SetState(const DrawState& state);
   void Add(const Vertex& vertex) { vertices_.push_back(vertex); }
-  /// Clears the bound framebuffer, draws what has been gathered, and answers the number of draw calls.
+  /// Makes the bound framebuffer black and its stencil 0.
+  static void Clear();
+  /// Draws what has been gathered into the bound framebuffer, and answers the number of draw calls.
   int Submit(glm::ivec2 origin, glm::ivec2 size);
 
  private:
