@@ -127,6 +127,8 @@ struct HandOut {
   /// What the player taps when it can be tapped.
   const char* button;
   Holdings gain;
+  /// The gain without that button, where it differs.
+  std::optional<Holdings> undoubled{};
 
   friend std::ostream& operator<<(std::ostream& out, const HandOut& handOut) { return out << handOut.name; }
 };
@@ -154,14 +156,34 @@ TEST_P(InterruptedGiftTest, ARestartAtAnyPointNeitherLosesItNorPaysItTwice) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryKind, InterruptedGiftTest,
-    ::testing::Values(HandOut{"None", 6, "", {.coins = 23}}, HandOut{"Booster", 8, "", {.coins = 23, .bombs = 1}},
-                      HandOut{"Skin", 13, "OnGoClick", {.coins = 23, .skins = 1}},
-                      HandOut{"Streak", 19, "", {.coins = 23, .streak = 3}},
-                      HandOut{"Box", 80, "OnGoClick", {.coins = 523, .screwdrivers = 1}},
-                      HandOut{"DoubledBox", 100, "OnClaimClick", {.coins = 23, .bombs = 4, .resets = 2}}),
-    ::testing::PrintToStringParamName());
+TEST_P(InterruptedGiftTest, HammeringTheBackKeyLosesNothingAndLeavesTheScreenUsable) {
+  for (const int gap : {0, 1, 6, 40}) {
+    SCOPED_TRACE(fmt::format("{} ticks between two presses", gap));
+    game.prefs().DeleteAll();
+    Reach(GetParam().level, 23);
+    for (const auto end = game.engine().TickCount() + TicksFor(7); game.engine().TickCount() < end; game.Tick(gap)) {
+      game.Back();
+    }
+    Settle();
+    EXPECT_EQ(Gained(), GetParam().undoubled.value_or(GetParam().gain));
+    EXPECT_TRUE(Shows(std::to_string(GameData::Coin())));
+    game.Press("OnSettingBtnClick");
+    EXPECT_EQ(TopPopup(), "Setting");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, InterruptedGiftTest,
+                         ::testing::Values(HandOut{"None", 6, "", {.coins = 23}},
+                                           HandOut{"Booster", 8, "", {.coins = 23, .bombs = 1}},
+                                           HandOut{"Skin", 13, "OnGoClick", {.coins = 23, .skins = 1}},
+                                           HandOut{"Streak", 19, "", {.coins = 23, .streak = 3}},
+                                           HandOut{"Box", 80, "OnGoClick", {.coins = 523, .screwdrivers = 1}},
+                                           HandOut{"DoubledBox",
+                                                   100,
+                                                   "OnClaimClick",
+                                                   {.coins = 23, .bombs = 4, .resets = 2},
+                                                   Holdings{.coins = 23, .bombs = 2, .resets = 1}}),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace quillon

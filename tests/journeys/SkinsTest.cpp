@@ -41,9 +41,8 @@ class SkinsTest : public HomeTest {
     });
   }
   std::string LastReport() { return game.platform().Analytics().Events().back().value; }
-  ScrollRect& ScrewList() {
-    return *dynamic_cast<ThemePopup&>(*PopupManager::Instance()->CurrentPopup()).tabs[kScrew].scroller;
-  }
+  static ThemePopup& Catalogue() { return dynamic_cast<ThemePopup&>(*PopupManager::Instance()->CurrentPopup()); }
+  static ThemePopup::Tab& ScrewTab() { return Catalogue().tabs[kScrew]; }
 };
 
 TEST_F(SkinsTest, EverySkinCanBePutOnAndIsSeenInPlay) {
@@ -100,7 +99,7 @@ TEST_F(SkinsTest, CoinsBuyEveryCoinSkinOnceAndThenNothing) {
     EXPECT_TRUE(Has(game.Buttons(), fmt::format("OnScrewItemClick:{}", InUse(kScrew)))) << "it is scrolled into view";
   }
   EXPECT_FALSE(IsOwned(kScrew, 1));
-  dynamic_cast<ThemePopup&>(*PopupManager::Instance()->CurrentPopup()).OnCoinClick();
+  Catalogue().OnCoinClick();
   EXPECT_EQ(GameData::Coin(), 10000);
 }
 
@@ -110,6 +109,9 @@ TEST_F(SkinsTest, TheLevelSkinWaitsForItsLevelAndTheListOpensOnTheSkinInUse) {
   EXPECT_TRUE(Shows("Unlocks at level 13"));
   EXPECT_FALSE(Has(game.Buttons(), "OnAdsClick"));
   EXPECT_EQ(InUse(kScrew), 0);
+  Press("OnBroadBtnClick");
+  Press("OnScrewBtnClick");
+  EXPECT_EQ(ScrewTab().selected, 1) << "each tab keeps its selection";
   Pick(kScrew, 7);
   WatchVideo();
   EXPECT_EQ(LastReport(), "Screw_7_AD");
@@ -117,7 +119,7 @@ TEST_F(SkinsTest, TheLevelSkinWaitsForItsLevelAndTheListOpensOnTheSkinInUse) {
   OpenCatalogue(13, 0);
   EXPECT_TRUE(IsOwned(kScrew, 1));
   game.Wait(1);
-  EXPECT_NEAR(ScrewList().content->AnchoredPosition().y, 405, 0.01);
+  EXPECT_NEAR(ScrewTab().scroller->content->AnchoredPosition().y, 405, 0.01);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/render/Text.h"
 #include "engine/scene/Canvas.h"
 #include "engine/ui/Button.h"
+#include "progression/rewards/DoubledCount.h"
 
 namespace quillon {
 namespace {
@@ -80,7 +81,7 @@ void DailyReward::ResetStage() {
   for (int i = 0; i < kRewardCount; ++i) {
     if (i > 0) icons[i]->sprite = sprites[reward_[i]];
     icons[i]->node().Scaled(0).SetPosition(WorldPoint(kZero));
-    countText[i]->text = fmt::format("X{}", i == 0 ? reward_[0] : 1);
+    countText[i]->text = fmt::format("X{}", AmountOf(i));
     countText[i]->color = kClearBlack;
     countText[i]->node().SetActive(true);
     tween::Kill(lights[i]);
@@ -176,19 +177,8 @@ void DailyReward::OnRewardFinish() {
   if (AdManager::rewardType != RewardType::DailyGoalReward) return;
   Credit();
   ShareClass::CloseInput = true;
-  for (int i = 0; i < kRewardCount; ++i) Start(ShowDoubled(i));
+  for (int i = 0; i < kRewardCount; ++i) Start(ShowDoubledCount(countText[i], AmountOf(i)));
   InvokeManager::Add(this, &DailyReward::GetReward, 1.2);
-}
-
-Task DailyReward::ShowDoubled(int index) {
-  Text& count = *countText[index];
-  tween::Scale(count.node(), 2, 0.25);
-  tween::Fade(count, 0, 0.25);
-  co_await Seconds(0.25);
-
-  count.text = fmt::format("x{}", index == 0 ? 2 * reward_[0] : 2);
-  tween::Scale(count.node(), 1, 0.3);
-  tween::Fade(count, 1, 0.2);
 }
 
 void DailyReward::GetReward() {

@@ -66,7 +66,7 @@ class DailyReward : public Component {
   Task PlayOpening();
   void Glow();
   void BurstOpen();
-  Task ShowDoubled(int index);
+  int AmountOf(int index) const { return index == 0 ? reward_[0] : 1; }
   /// The world position of a point of the overlay, so that flights fit the chest on every shape of screen.
   Vec3 WorldPoint(Vec2 point) const { return node().ToWorld(Vec3(point, 0)); }
 

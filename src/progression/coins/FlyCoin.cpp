@@ -1,18 +1,17 @@
 #include "progression/coins/FlyCoin.h"
 
+#include "core/Device.h"
 #include "core/ShareClass.h"
 #include "core/popup/PopupManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/GUIBezierPathTool.h"
-#include "engine/Engine.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/GraphicTweens.h"
 
 namespace quillon {
 namespace {
 
 Vec3 RandomOffset(float highest) {
-  Random& random = Engine::Current().platform().Rng();
+  Random& random = device::Rng();
   return {random.Range(-1.0f, 1.0f), random.Range(-1.0f, highest), 0};
 }
 

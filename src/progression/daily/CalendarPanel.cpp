@@ -77,9 +77,8 @@ void CalendarPanel::OnCreate() {
 }
 
 void CalendarPanel::OnEnable() {
-  const int played = data->CurrentIndex();
-  if (temp) FlyStar(temp->at(played), data->GetStar()[played]);
-  if (data->GetStar()[played] == kMaxStars) data->SetCurrentIndex();
+  FlyStar();
+  if (data->GetStar()[data->CurrentIndex()] == kMaxStars) data->SetCurrentIndex();
   UpdateGrid();
   UpdateView();
   temp.reset();
@@ -168,6 +167,11 @@ void CalendarPanel::SetRing(float fraction) {
   progressImage->fillAmount = offsetImage->fillAmount = fraction;
   progressLight->SetLocalEuler({0, 0, -360 * fraction});
   progressLight->SetAnchoredPosition(Around(kRingRadius, fraction));
+}
+
+void CalendarPanel::FlyStar() {
+  const int played = data->CurrentIndex();
+  if (temp) FlyStar(temp->at(played), data->GetStar()[played]);
 }
 
 void CalendarPanel::FlyStar(int before, int now) {

@@ -66,6 +66,8 @@ class CalendarPanel : public Component {
   void UpdateView();
   void ShowOtherMonth();
 
+  /// Flies the stars that the last daily stage earned, if the calendar has yet to show them.
+  void FlyStar();
   void FlyStar(int before, int now);
   void LandStar(int slot);
   void AdvanceRing();

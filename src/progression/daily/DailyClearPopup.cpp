@@ -11,6 +11,7 @@
 #include "engine/render/Text.h"
 #include "progression/daily/CalendarData.h"
 #include "progression/gifts/DailyClearReward.h"
+#include "progression/rewards/DoubledCount.h"
 
 namespace quillon {
 namespace {
@@ -22,8 +23,6 @@ constexpr float kCellSpacing = 200;
 constexpr float kCellY = -90;
 /// A star glows until it lands.
 constexpr Color kGlow{1.7f, 1.7f, 1.7f, 1};
-
-std::string Times(int count) { return "x" + std::to_string(count); }
 
 }  // namespace
 
@@ -49,7 +48,8 @@ void DailyClearPopup::OnClaimClick() { AdManager::Instance()->OnAdBtnClick(Rewar
 void DailyClearPopup::OnRewardFinish() {
   if (AdManager::rewardType != RewardType::DailyChallengeReward || !BeginLeave()) return;
   GetReward();
-  for (int star = oldStarLevel; star < starLevel; ++star) Start(DoubleCount(star));
+  for (int star = oldStarLevel; star < starLevel; ++star)
+    Start(ShowDoubledCount(rewards[star]->countText, kAmounts[star]));
   InvokeManager::Add(this, &DailyClearPopup::ReturnToCalendar, 0.6);
 }
 
@@ -111,7 +111,7 @@ void DailyClearPopup::SetStartValues() {
 
     Node& cell = rewards[star]->node();
     cell.At(kCellSpacing * (place - static_cast<float>(starLevel - 1) / 2), 0).Hidden().SetLocalScale({1, 1.75f, 1});
-    rewards[star]->countText->text = Times(kAmounts[star]);
+    rewards[star]->countText->text = "x" + std::to_string(kAmounts[star]);
   }
 }
 
@@ -158,16 +158,6 @@ void DailyClearPopup::PresentCell(int star) {
   } else {
     tween::Scale(cell.At(cell.AnchoredPosition().x, kCellY).Scaled(0), 1, 0.75);
   }
-}
-
-Task DailyClearPopup::DoubleCount(int star) {
-  const Ref<Text> count = rewards[star]->countText;
-  tween::Scale(count->node(), 2, 0.25);
-  tween::Fade(count, 0, 0.25);
-  co_await Seconds(0.25);
-  count->text = Times(2 * kAmounts[star]);
-  tween::Scale(count->node(), 1, 0.3);
-  tween::Fade(count, 1, 0.2);
 }
 
 }  // namespace quillon

@@ -35,8 +35,6 @@ class DailyClearPopup : public ClearPopup {
   /// The main button offers the video, or merely leads on when there is nothing to double.
   Ref<Node> videoButton, plainButton;
 
-  DailyClearPopup() { entrance = Entrance::Fade; }
-
   void OnClaimClick();
   void OnContinueClick();
   void OnESCBtnClick() override { OnContinueClick(); }
@@ -55,7 +53,6 @@ class DailyClearPopup : public ClearPopup {
   void LandStar(int star);
   Task PresentRewards();
   void PresentCell(int star);
-  Task DoubleCount(int star);
 
   bool newRecord = false;
 };

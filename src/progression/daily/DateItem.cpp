@@ -32,9 +32,11 @@ void DateItem::SetSelect(bool on) {
   if (on) node().SetAsLastSibling();  // the frame reaches over the neighbours
 }
 
-void DateItem::SetHistory() { star > 0 ? Show(star - 1, kWhite) : Show(kMissed, {0.875f, 0.278f, 0.22f, 1}); }
+void DateItem::UpdateView(int stars) { Show(kOneStar + stars - 1, kWhite); }
 
-void DateItem::SetCurrent() { Show(star > 0 ? star - 1 : kToday, kWhite); }
+void DateItem::SetHistory() { star > 0 ? UpdateView(star) : Show(kMissed, {0.875f, 0.278f, 0.22f, 1}); }
+
+void DateItem::SetCurrent() { star > 0 ? UpdateView(star) : Show(kToday, kWhite); }
 
 void DateItem::SetFuture() { Show(kFuture, {0.647f, 0.471f, 0.439f, 1}); }
 

@@ -37,6 +37,8 @@ class DateItem : public Component {
   Vec3 GetPosition(int slot) const;
 
  private:
+  /// The look of a day with one to three stars.
+  void UpdateView(int stars);
   void SetHistory();
   void SetCurrent();
   void SetFuture();

@@ -1,6 +1,7 @@
 #include "progression/gifts/SkinItem.h"
 
 #include "engine/Engine.h"
+#include "engine/platform/Log.h"
 #include "engine/render/GraphicTweens.h"
 #include "engine/render/ParticleSystem.h"
 #include "progression/skins/SkinKind.h"
@@ -21,7 +22,10 @@ void SkinItem::Init(RewardType_In type, bool isShowPart) {
   Init(false, static_cast<int>(RewardType_In::Skin_Bg_1) - static_cast<int>(type), 1, isShowPart);
 }
 
-void SkinItem::UnlockMe() const { skins::Unlock(TypeHere, IndexHere); }
+void SkinItem::UnlockMe() const {
+  Log::Debug("将该皮肤解锁{}={}", TypeHere, IndexHere);
+  skins::Unlock(TypeHere, IndexHere);
+}
 
 void SkinItem::OnAchievementFade(Node& myParent, const Action& callback1, Action callback2) {
   constexpr double kSeconds = 0.6;

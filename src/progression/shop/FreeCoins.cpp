@@ -25,6 +25,7 @@ bool FreeCoins::Collect() {
 
 void FreeCoins::Show_CD() {
   const int left = GetCD();
+  if (std::exchange(shown_, left) == left) return;
   FreeCoin_Btn->SetActive(left == 0);
   FreeCoin_CD->node().Parent()->SetActive(left > 0);
   FreeCoin_CD->text =

@@ -29,6 +29,8 @@ class FreeCoins : public Component {
  private:
   void OnEnable() override { Show_CD(); }
   void OnFrame() override { Show_CD(); }
+
+  int shown_ = -1;
 };
 
 }  // namespace quillon

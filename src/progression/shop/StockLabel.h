@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EventManager.h"
 #include "core/GameData.h"
 #include "engine/render/Text.h"
 
@@ -12,7 +13,13 @@ class StockLabel : public Component {
   Ref<Text> label;
 
  private:
-  void OnFrame() override { label->text = std::to_string(GameData::Stock(type)); }
+  void OnCreate() override {
+    EventManager::StartListening("PropCountChange", this, &StockLabel::OnPropCountChange);
+    OnPropCountChange(type);
+  }
+  void OnPropCountChange(PropType changed) {
+    if (changed == type) label->text = std::to_string(GameData::Stock(type));
+  }
 };
 
 }  // namespace quillon

@@ -45,7 +45,6 @@ constexpr float kFreeCoinsPosition = 0.35f;
 
 StorePopup::StorePopup() {
   entrance = Entrance::Fade;
-  exit = Exit::Fade;
   destroyAfterHide = true;
 }
 
@@ -73,6 +72,8 @@ void StorePopup::Init_DailyPurchase() {
 
 void StorePopup::timeUpdate() {
   const DateTime now = device::Now();
+  const std::pair second(now.Date(), now.SecondsOfDay());
+  if (std::exchange(shownSecond_, second) == second) return;
   TimeDaily->text = fmt::format(" {}h {}m {}s", 23 - now.Hour(), 59 - now.Minute(), 59 - now.Second());
   RollOverDay();
 }

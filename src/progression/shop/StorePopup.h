@@ -1,11 +1,12 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Gift.h"
 #include "core/popup/Popup.h"
+#include "engine/platform/DateTime.h"
 
 namespace quillon {
 
@@ -58,6 +59,8 @@ class StorePopup : public Popup {
   void BoostersPurchase_byCoins(int id);
 
   PerDeal<Booster_Dialy> dialyToday_{};
+  /// The date and the second of the day that the countdown was written for.
+  std::pair<DateTime, int> shownSecond_{{}, -1};
 };
 
 }  // namespace quillon

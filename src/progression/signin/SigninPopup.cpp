@@ -1,10 +1,12 @@
 #include "progression/signin/SigninPopup.h"
 
+#include "core/Device.h"
 #include "core/GameData.h"
 #include "core/ShareClass.h"
 #include "core/ads/AdManager.h"
 #include "core/language/LanguageService.h"
 #include "core/popup/PopupManager.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Text.h"
 #include "progression/rewards/Grant.h"
 #include "progression/signin/SigninItem.h"
@@ -41,14 +43,19 @@ bool SigninPopup::Open() {
   return true;
 }
 
+void SigninPopup::Hide() {
+  Log::Debug("恢复isHide原貌 {}", LastHideTime());
+  Popup::Hide();
+}
+
 void SigninPopup::OnPopupShow() {
   opened = true;
   FollowDate();
 }
 
 void SigninPopup::FollowDate() {
-  if (!IsOpen() || date_ == GameData::timeString()) return;
-  date_ = GameData::timeString();
+  const DateTime today = device::Now().Date();
+  if (!IsOpen() || std::exchange(date_, today) == today) return;
 
   int claims = GameData::IsNewDay();
   // Today's first claim has already counted the day.
@@ -92,7 +99,7 @@ void SigninPopup::OnRewardFinish() {
 
 void SigninPopup::GetReward(int rewardCount) {
   ShareClass::CloseInput = true;
-  if (claims_ == 0) GameData::Sigin(date_);
+  if (claims_ == 0) GameData::Sigin(GameData::timeString());
   GameData::SetIsNewDay(claims_ + rewardCount);
   for (const Gift& reward : RewardsOf(index_)) Grant(reward, rewardCount);
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <vector>
 
 #include "core/Gift.h"
 #include "core/popup/Popup.h"
+#include "engine/platform/DateTime.h"
 #include "engine/scene/PerRun.h"
 
 namespace quillon {
@@ -40,6 +40,8 @@ class SigninPopup : public Popup {
 
   SigninPopup() { destroyAfterHide = true; }
 
+  void Hide() override;
+
   void OnSignClick();
   void OnClaimClick();
   void OnContinueClick();
@@ -57,7 +59,7 @@ class SigninPopup : public Popup {
   void OnRewardHandedOver();
 
   /// The date and the day of the round on show.
-  std::string date_;
+  DateTime date_;
   int index_ = 0;
   /// Today's claims; a day that the player's level does not allow counts as used up.
   int claims_ = 0;

@@ -9,7 +9,7 @@ namespace quillon::skins {
 namespace {
 
 struct Kind {
-  const char* previewPattern;
+  const char* previews;
   std::span<const SkinLockType> locks;
   std::vector<int> Skin::*owned;
   void (*unlock)(int);
@@ -18,11 +18,11 @@ struct Kind {
 };
 
 constexpr Kind kKinds[kKindCount] = {
-    {"Sprites/BgTheme/{}", ShareClass::SkinBGUnlockType, &Skin::bg, GameData::UnlockBG, GameData::BGIndex,
+    {"Sprites/BgTheme/BgPreview", ShareClass::SkinBGUnlockType, &Skin::bg, GameData::UnlockBG, GameData::BGIndex,
      GameData::SetBGIndex},
-    {"Sprites/BroadTheme/{}", ShareClass::SkinBroadUnlockType, &Skin::broad, GameData::UnlockBroad,
+    {"Sprites/BroadTheme/BroadPreview", ShareClass::SkinBroadUnlockType, &Skin::broad, GameData::UnlockBroad,
      GameData::BroadIndex, GameData::SetBroadIndex},
-    {"Sprites/ScrewTheme/{}", ShareClass::SkinScrewUnlockType, &Skin::screw, GameData::UnlockScrew,
+    {"Sprites/ScrewTheme/ScrewPreview", ShareClass::SkinScrewUnlockType, &Skin::screw, GameData::UnlockScrew,
      GameData::ScrewIndex, GameData::SetScrewIndex},
 };
 
@@ -31,7 +31,7 @@ bool Exists(int kind) { return kind >= 0 && kind < kKindCount; }
 }  // namespace
 
 std::vector<Sprite> Previews(int kind) {
-  return Exists(kind) ? SpriteListAsset::Load(kKinds[kind].previewPattern).sprites : std::vector<Sprite>();
+  return Exists(kind) ? SpriteListAsset::Load(kKinds[kind].previews).sprites : std::vector<Sprite>();
 }
 
 std::span<const SkinLockType> Locks(int kind) {

@@ -8,7 +8,6 @@
 #include "core/GameData.h"
 #include "core/ads/AdManager.h"
 #include "core/language/LanguageService.h"
-#include "core/sound/SoundManager.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
@@ -35,12 +34,6 @@ TapHandler ItemHandler(ThemePopup& popup, int kind, int index) {
 
 }  // namespace
 
-ThemePopup::ThemePopup() {
-  entrance = Entrance::Fade;
-  exit = Exit::Fade;
-  destroyAfterHide = true;
-}
-
 void ThemePopup::OnCreate() {
   for (int kind = 0; kind < skins::kKindCount; ++kind) {
     Tab& tab = tabs[kind];
@@ -60,6 +53,7 @@ void ThemePopup::OnPopupShow() {
       if (IsLevelLocked(kind, index) && GameData::Level_Show() >= UnlockLevel(kind)) skins::Unlock(kind, index);
       tabs[kind].items[index]->Init(skins::IsOwned(kind, index));
     }
+    Select(kind, skins::InUse(kind));
   }
   myCoin->node().SetActive(true);
   OnScrewBtnClick();
@@ -83,8 +77,6 @@ void ThemePopup::OpenTab(int kind) {
     const Tab& tab = tabs[each];
     tab.btn->sprite = each == kind ? tab.sprite_Chose : tab.sprite_NoChose;
     tab.scroller->node().SetActive(each == kind);
-    // A locked skin that was being tried on goes with its offer.
-    Select(each, skins::InUse(each));
   }
 
   ScrollRect& scroller = *tabs[kind].scroller;
@@ -100,11 +92,6 @@ void ThemePopup::Select(int kind, int index) {
     tab.items[each]->Choose(each == skins::InUse(kind));
   }
   showcase->Wear(kind, index);
-}
-
-void ThemePopup::OnThemeItemClick(int index) {
-  SoundManager::Instance()->PlayOneShot("CommonClick");
-  OnItemClick(skins::kBackground, index);
 }
 
 void ThemePopup::OnItemClick(int kind, int index) {

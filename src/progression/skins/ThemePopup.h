@@ -50,14 +50,14 @@ class ThemePopup : public Popup {
   Ref<CoinType1> myCoin;
   Ref<SkinShowcase> showcase;
 
-  ThemePopup();
+  ThemePopup() { destroyAfterHide = true; }
 
   void OnScrewBtnClick() { OpenTab(skins::kScrew); }
   void OnBroadBtnClick() { OpenTab(skins::kBoard); }
   void OnThemeBtnClick() { OpenTab(skins::kBackground); }
   void OnScrewItemClick(int index) { OnItemClick(skins::kScrew, index); }
   void OnBroadItemClick(int index) { OnItemClick(skins::kBoard, index); }
-  void OnThemeItemClick(int index);
+  void OnThemeItemClick(int index) { OnItemClick(skins::kBackground, index); }
   void OnCoinClick();
   void OnAdsClick();
 

@@ -1,8 +1,7 @@
 #include "screens/home/HDRFade.h"
 
+#include "core/Device.h"
 #include "core/util/ScriptExpand.h"
-#include "engine/Engine.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/Graphic.h"
 
 namespace quillon {
@@ -15,7 +14,7 @@ void HDRFade::OnEnable() {
   ScriptExpand::DoIntensity(img->material, kIntensity, kSeconds)
       .SetEase(Ease::InQuad)
       .SetLoops(kForever, Loop::Yoyo)
-      .SetDelay(Engine::Current().platform().Rng().Range(0.0f, kSeconds));
+      .SetDelay(device::Rng().Range(0.0f, kSeconds));
 }
 
 void HDRFade::OnDisable() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Device.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
 #include "core/ShareClass.h"
@@ -11,9 +12,7 @@
 #include "core/language/LanguageService.h"
 #include "core/popup/PopupManager.h"
 #include "core/startup/Splash.h"
-#include "engine/Engine.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "progression/coins/CoinType1.h"
@@ -22,6 +21,7 @@
 #include "progression/signin/SigninPopup.h"
 #include "screens/home/LevelScrollController.h"
 #include "screens/level/CorVic.h"
+#include "screens/menus/HeadIconPopup.h"
 #include "screens/menus/RatePopup.h"
 #include "screens/transition/CutsceneHost.h"
 #include "screens/widgets/GameTip.h"
@@ -202,7 +202,7 @@ void Home::OnUnlockAllClick() {
   GameData::SetLevel(GameData::kLastStage);
 }
 
-void Home::ClearData() { Engine::Current().platform().Prefs().DeleteAll(); }
+void Home::ClearData() { device::Prefs().DeleteAll(); }
 
 void Home::Esc_Sys() {
   if (leaving_ || !lastEscTime_.Accept()) return;
@@ -225,8 +225,6 @@ void Home::OnBackgroundChange() {
   BG->sprite = Sprite::Load(fmt::format("Sprites/Background/{}", GameData::BGIndex()));
 }
 
-void Home::OnHeadIconChange() {
-  headIcon->sprite = Sprite::Load(fmt::format("Sprites2/HeadIcon/avatar ({})", GameData::HeadIconIndex() + 1));
-}
+void Home::OnHeadIconChange() { headIcon->sprite = HeadIconPopup::AvatarInUse(); }
 
 }  // namespace quillon

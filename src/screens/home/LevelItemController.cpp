@@ -1,10 +1,9 @@
 #include "screens/home/LevelItemController.h"
 
+#include "core/Device.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
-#include "engine/Engine.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/GraphicTweens.h"
 #include "engine/render/Text.h"
 #include "progression/gifts/GiftItem.h"
@@ -20,13 +19,11 @@ namespace {
 constexpr float kCurrentScale = 1.1f;
 constexpr float kGiftSwell = 1.2f;
 
-Action ShrinkAway(Node& backdrop) {
-  return {&backdrop, [&backdrop] { tween::Scale(backdrop, 0, 0.5).SetEase(Ease::InBack); }};
-}
+void ShrinkAway(Node& backdrop) { tween::Scale(backdrop, 0, 0.5).SetEase(Ease::InBack); }
 
 template <class T>
 const T& AnyOf(const std::vector<T>& choices) {
-  return choices[Engine::Current().platform().Rng().Range(0, static_cast<int>(choices.size()))];
+  return choices[device::Rng().Range(0, static_cast<int>(choices.size()))];
 }
 
 }  // namespace
@@ -150,7 +147,7 @@ void LevelItemController::FlyCell(BoosterItem& cell, Node& tarTrs, bool bounce, 
                                   Action after) {
   const Action takeOff(this, [this, hide] {
     hide();
-    ShrinkAway (*myGift_BgBlock)();
+    ShrinkAway(*myGift_BgBlock);
   });
   GameData::Count_Dialy = 1;
   cell.OnAchievementBoostersAdd(tarTrs, {.myParent = node(),
@@ -164,7 +161,7 @@ void LevelItemController::FlyCell(BoosterItem& cell, Node& tarTrs, bool bounce, 
 }
 
 void LevelItemController::GetWard_GiftBooster(Action callback_after) {
-  myGifts_more->Show(kGiftSwell, ShrinkAway(*myGift_BgBlock), callback_after);
+  myGifts_more->Show(kGiftSwell, {this, [this] { ShrinkAway(*myGift_BgBlock); }}, callback_after);
 }
 
 void LevelItemController::GetWard_GiftSkin(Action callback_hide) {
@@ -174,7 +171,7 @@ void LevelItemController::GetWard_GiftSkin(Action callback_hide) {
     callback_hide();
     Go_Gift->SetActive(false);
   });
-  myGifts_Skin->OnAchievementFade(node(), ShrinkAway(*myGift_BgPop), gone);
+  myGifts_Skin->OnAchievementFade(node(), {this, [this] { ShrinkAway(*myGift_BgPop); }}, gone);
 }
 
 void LevelItemController::GetWard_Skin(Action callback_hide) {

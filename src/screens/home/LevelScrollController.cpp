@@ -77,7 +77,8 @@ Task LevelScrollController::Unlock(float beat) {
   Current().UnlockLevel(1.5f * beat);
   co_await Seconds(1.5f * beat);
 
-  difGift_Data_&& GameData::Level() <= kLastStageWithGift ? Get_Reward() : MarkGiftTaken();
+  const bool handsOut = isHaveReward() && GameData::Level() <= kLastStageWithGift;
+  handsOut ? Get_Reward() : MarkGiftTaken();
 }
 
 void LevelScrollController::BankLevelCoins() {

@@ -1,5 +1,7 @@
 #include "screens/menus/HeadIconPopup.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,6 +36,10 @@ bool IsTooShort(const std::string& name) { return CutTo(HeadIconPopup::kShortest
 
 }  // namespace
 
+Sprite HeadIconPopup::AvatarInUse() {
+  return Sprite::Load(fmt::format("Sprites2/HeadIcon/avatar ({})", GameData::HeadIconIndex() + 1));
+}
+
 void HeadIconPopup::OnCreate() {
   changeNameInput->onEndEdit = {this, [this](const std::string& typed) { OnEndEdit(typed); }};
   changeNameBtn->OnTap(HANDLER(*this, OnChangeNameClick));
@@ -48,7 +54,7 @@ void HeadIconPopup::OnCreate() {
 }
 
 void HeadIconPopup::BuildGrid() {
-  for (const Sprite& avatar : SpriteListAsset::Load("Sprites2/HeadIcon/avatar ({})", 1).sprites) {
+  for (const Sprite& avatar : SpriteListAsset::Load("Sprites2/HeadIconPreview").sprites) {
     const int index = static_cast<int>(headItems_.size());
     auto& item = *headRoot->Build("HeadIconItem", HeadIconItemTemplate).Get<HeadIconItem>();
     item.icon->sprite = avatar;
@@ -70,16 +76,15 @@ void HeadIconPopup::OnFrame() {
 void HeadIconPopup::OnPopupShow() {
   const auto& owned = GameData::skin().headIcon;
   for (int i = 0; i < std::ssize(headItems_); ++i) {
-    headItems_[i]->Init(true, std::find(owned.begin(), owned.end(), i) != owned.end());
+    headItems_[i]->Init(true, std::ranges::count(owned, i) > 0);
   }
   ShowAvatar();
   ShowName();
 }
 
 void HeadIconPopup::ShowAvatar() {
-  HeadIconItem& item = *headItems_.at(GameData::HeadIconIndex());
-  item.Select(true);
-  myHead->sprite = item.icon->sprite;
+  headItems_.at(GameData::HeadIconIndex())->Select(true);
+  myHead->sprite = AvatarInUse();
 }
 
 void HeadIconPopup::OnHeadIconItemClick(int index) {

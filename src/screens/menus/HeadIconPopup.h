@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/popup/Popup.h"
+#include "engine/render/Sprite.h"
 
 namespace quillon {
 
@@ -20,6 +21,9 @@ class HeadIconPopup : public Popup {
   static constexpr int kColumns = 4;
   /// The bounds of a name, in UTF-16 units.
   static constexpr std::size_t kShortestName = 2, kLongestName = 12;
+
+  /// The large picture of the avatar that the player has picked.
+  static Sprite AvatarInUse();
 
   HeadIconPopup() { destroyAfterHide = true; }
 

@@ -1,13 +1,16 @@
 #include "screens/widgets/SpriteListAsset.h"
 
-#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "core/Device.h"
+#include "engine/platform/Platform.h"
 
 namespace quillon {
 
-SpriteListAsset SpriteListAsset::Load(std::string_view pattern, int first) {
-  const auto path = [pattern](int number) { return fmt::format(fmt::runtime(pattern), number); };
+SpriteListAsset SpriteListAsset::Load(std::string_view path) {
+  const auto json = nlohmann::json::parse(device::Current().Files().ReadText(std::string(path) + ".json"));
   SpriteListAsset list;
-  for (int number = first; Sprite::Exists(path(number)); ++number) list.sprites.push_back(Sprite::Load(path(number)));
+  for (const auto& sprite : json.at("sprites")) list.sprites.push_back(Sprite::Load(sprite.get<std::string>()));
   return list;
 }
 
