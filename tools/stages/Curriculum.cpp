@@ -10,65 +10,93 @@ namespace {
 
 /// No family comes again within this many stages.
 constexpr int kFamilyRest = 10;
+/// Daily stages are about the size of this level's second stage.
+constexpr int kDailyLevel = 50;
 
 /// Rises from 0 to 1 over the first hundred levels, and from 1 to 2 over the rest.
 float Progress(int level) { return level <= 100 ? (level - 9) / 91.f : 1 + (level - 100) / 1600.f; }
 
-/// The order of a stage, as yet without a family.
-Order Measure(StageId stage, Dice& dice) {
-  Order order;
+/// The lesson of a stage, as yet without a family.
+Lesson Measure(StageId stage, Dice& dice) {
+  Lesson lesson;
+  Order& order = lesson.order;
+  order.hiddenHoles = dice.Int(0, 2);
+  order.key = dice.Chance(0.18f);
   if (stage.listed) {
     order.fewestBoards = dice.Int(9, 15);
     order.mostBoards = order.fewestBoards + 3;
-    order.openHoles = 3;
-    order.hiddenHoles = dice.Int(0, 2);
-    order.key = dice.Chance(0.15f);
+    order.fewestScrews = kDailyThreeStar - 5;
+    order.mostScrews = kDailyThreeStar - 2;
     order.largestCamera = LevelData::kReferenceCameraSize;
-    return order;
+    lesson.slack = dice.Int(0, 1);
+    return lesson;
   }
 
   const int level = LevelOf(stage), second = stage.number % 2;
   const float progress = Progress(level);
-  const bool breather = second && level > 100 && !IsHard(stage) && dice.Chance(0.15f);
+  const bool hard = IsHard(stage), breather = second && level > 100 && !hard && dice.Chance(0.15f);
   float boards = second ? 9 + 5.5f * progress + dice.Real(-2, 3) : 5 + 1.9f * progress + dice.Real(-1, 1);
-  if (IsHard(stage)) boards += 3;
+  if (hard) boards += 3;
   if (breather) boards = 12;
   const Band& band = BandOf(level);
   order.fewestBoards = std::clamp(static_cast<int>(boards), band.fewestBoards[second], band.mostBoards[second] - 1);
   order.mostBoards = std::min(order.fewestBoards + 1 + second, band.mostBoards[second]);
+  // Every screw is a move, and many boards on a few screws are over too soon.
+  order.fewestScrews = 3 + order.fewestBoards * 3 / 5 + 2 * hard;
+  order.lockedHole = dice.Chance(hard ? 0.7f : 0.2f);
+  if (hard) return {order, 4, 1, 0};
 
-  const float spare = (second ? 5.2f - 0.3f * progress : 4.4f - 0.6f * progress) + breather - 1.5f * IsHard(stage);
-  const int empty = static_cast<int>(spare + dice.Real(0, 1));
-  order.openHoles = std::max(2, empty - dice.Int(second, 2));
-  order.hiddenHoles = std::max(0, empty - order.openHoles);
-  order.lockedHole = dice.Chance(IsHard(stage) ? 0.7f : 0.2f);
-  order.key = dice.Chance(0.12f);
-  return order;
+  const float gentleness = level <= 100 ? 1 - 0.2f * progress : 0.7f - 0.75f * (progress - 1);
+  lesson.slack = breather || dice.Chance(gentleness + (second ? 0 : 0.15f));
+  return lesson;
 }
 
-/// Deals out the families in one pass, since each choice depends on those before: of the families that suit a stage,
-/// one of those that have rested longest.
-std::map<StageId, Order> Schedule() {
-  std::map<StageId, Order> orders;
-  std::map<const Family*, int> lastTurn;
-  int turn = kFamilyRest;
-  for (StageId stage : AllStages()) {
-    if (IsHandMade(stage)) continue;
-    Dice dice(stage.number * 2 + stage.listed);
-    Order order = Measure(stage, dice);
-    float longestRest = -1;
-    ++turn;
-    for (const Family& family : Families()) {
-      if (family.fewestBoards > order.fewestBoards || family.mostBoards < order.mostBoards) continue;
-      const int rest = turn - lastTurn[&family];
-      const float claim = rest > kFamilyRest ? rest * dice.Real(1, 3) : rest;
-      if (claim > longestRest) longestRest = claim, order.family = &family;
-    }
-    lastTurn[order.family] = turn;
-    orders[stage] = order;
+/// Deals out the families stage by stage, since each choice depends on those before: of the families that suit a
+/// stage, one of those that have rested longest.
+class Schedule {
+ public:
+  explicit Schedule(bool listed) : listed_(listed) {}
+
+  const Lesson& At(int number) {
+    while (std::ssize(lessons_) <= number) lessons_.push_back(Deal({static_cast<int>(lessons_.size()), listed_}));
+    return lessons_[number];
   }
-  return orders;
-}
+
+ private:
+  Lesson Deal(StageId stage) {
+    if (IsHandMade(stage)) return {};
+    Dice dice(stage.number * 2 + stage.listed);
+    Lesson lesson = Measure(stage, dice);
+    std::multimap<float, const Family*, std::greater<>> claims;
+    for (const Family& family : Families()) {
+      const int rest = stage.number - lastTurn_.try_emplace(&family, -2 * kFamilyRest).first->second;
+      claims.emplace(rest > kFamilyRest ? rest * dice.Real(1, 3) : rest, &family);
+    }
+    for (const auto& claim : claims) {
+      lesson.order.family = claim.second;
+      if (!ComesEasily(lesson.order)) continue;
+      lastTurn_[claim.second] = stage.number;
+      return lesson;
+    }
+    throw std::runtime_error("no family suits " + stage.Name());
+  }
+
+  /// A family that meets an order only by a rare throw would draw the same figure for it every time.
+  bool ComesEasily(const Order& order) {
+    constexpr int kDrawings = 80;
+    if (order.family->fewestBoards > order.fewestBoards || order.family->mostBoards < order.mostBoards) return false;
+    const auto [known, fresh] =
+        easy_.try_emplace({order.family, order.fewestBoards, order.mostBoards, order.fewestScrews});
+    Dice dice(1);
+    if (fresh) known->second = Compose(order, dice, kDrawings) && Compose(order, dice, kDrawings);
+    return known->second;
+  }
+
+  bool listed_;
+  std::vector<Lesson> lessons_;
+  std::map<const Family*, int> lastTurn_;
+  std::map<std::tuple<const Family*, int, int, int>, bool> easy_;
+};
 
 }  // namespace
 
@@ -92,21 +120,18 @@ std::vector<StageId> AllStages() {
   return stages;
 }
 
-Order OrderFor(StageId stage, int concession) {
-  static const std::map<StageId, Order> schedule = Schedule();
-  Order order = schedule.at(stage);
-  if (concession < 0) {
-    order.hiddenHoles = std::max(order.hiddenHoles + concession, 0);
-    order.openHoles = std::max(order.openHoles + concession / 2, 2);
-    return order;
-  }
-  const Band& band = BandOf(LevelOf(stage));
-  const int fewest = stage.listed ? 7 : band.fewestBoards[stage.number % 2];
-  order.openHoles = std::min(order.openHoles + (concession + 1) / 3, 6);
-  order.hiddenHoles += (concession + 2) / 3;
-  order.fewestBoards = std::max(order.fewestBoards - concession / 2, fewest);
-  if (!stage.listed) order.mostBoards = std::min(order.mostBoards + concession / 3, band.mostBoards[stage.number % 2]);
-  return order;
+Lesson LessonFor(StageId stage, int concession) {
+  static Schedule levels(false), list(true);
+  Lesson lesson = (stage.listed ? list : levels).At(stage.number);
+  Order& order = lesson.order;
+  const Band& band = BandOf(stage.listed ? kDailyLevel : LevelOf(stage));
+  const int second = stage.listed || stage.number % 2;
+  order.fewestBoards = std::max(order.fewestBoards - concession, band.fewestBoards[second]);
+  order.mostBoards = std::min(order.mostBoards + concession / 2, band.mostBoards[second]);
+  order.fewestScrews -= stage.listed ? concession / 2 : concession;
+  // A daily plan has hardly a move to spare, and more holes shorten it.
+  lesson.slack += stage.listed ? std::min(concession, 2) : concession / 5;
+  return lesson;
 }
 
 }  // namespace quillon::stages

@@ -35,8 +35,16 @@ std::vector<StageId> StageRange(int first, int last);
 /// All stage files, then the list.
 std::vector<StageId> AllStages();
 
-/// What a generated stage should be like. Each `concession` makes it a little easier, or below 0 harder; the family
-/// stays.
-Order OrderFor(StageId stage, int concession = 0);
+/// What a generated stage should be like. Its empty holes are taken away one by one until the careless player loses
+/// `carelessLosses` times in a row, or `fewestEmptyHoles` are left; then `slack` of them are given back.
+struct Lesson {
+  Order order;
+  int carelessLosses = 1;
+  int fewestEmptyHoles = 2;
+  int slack = 0;
+};
+
+/// Each `concession` makes the stage a little easier to come by; the family stays.
+Lesson LessonFor(StageId stage, int concession = 0);
 
 }  // namespace quillon::stages

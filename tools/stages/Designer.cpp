@@ -1,7 +1,6 @@
 #include "stages/Designer.h"
 
 #include "engine/platform/Log.h"
-#include "play/stage/DailyTarget.h"
 #include "stages/Curriculum.h"
 #include "stages/Library.h"
 #include "stages/Soundness.h"
@@ -13,48 +12,69 @@
 namespace quillon::stages {
 namespace {
 
-constexpr int kMostLayouts = 120;
-constexpr int kEffortPerScrew = 5;
-/// A hard stage must beat the careless player this often in a row.
-constexpr int kCarelessLosses = 4;
+constexpr int kMostFigures = 40;
+/// After so many figures a hard stage may be as easy as its family insists on being.
+constexpr int kFiguresForHardness = 20;
+constexpr int kEffortPerScrew = 7;
 
-/// Every screw has to move once and few move twice, so their number tells whether a plan can suit the daily target.
-bool MaySuitDaily(const LevelData& layout) {
-  const std::size_t screws = layout.screwIndexs.size();
-  return screws < kDailyThreeStar && screws + 8 >= kDailyThreeStar;
-}
+/// One figure, which can be laid out with any number of empty holes.
+class Candidate {
+ public:
+  Candidate(StageId stage, const Order& order, std::uint64_t seed) : stage_(stage), order_(order), seed_(seed) {}
 
-bool IsTooEasy(const Venue& venue, Dice& dice) {
-  for (int play = 0; play < kCarelessLosses; ++play) {
-    if (CarelessPlayerWins(venue, dice)) return true;
+  std::optional<LevelData> With(int emptyHoles) const {
+    Order order = order_;
+    order.emptyHoles = emptyHoles;
+    Dice dice(seed_);
+    return Compose(order, dice);
   }
-  return false;
-}
+
+  /// Whether the careless player wins any of so many plays.
+  bool IsEasy(int emptyHoles, int plays, Dice& dice) const {
+    const Draft draft(stage_, StageText(*With(emptyHoles)));
+    while (plays-- > 0) {
+      if (CarelessPlayerWins(draft.venue(), dice)) return true;
+    }
+    return false;
+  }
+
+  std::optional<Design> Finish(int emptyHoles, Dice& dice) const {
+    const LevelData layout = *With(emptyHoles);
+    const std::string text = StageText(layout);
+    const Draft draft(stage_, text);
+    const auto moves = FindProvenPlan(draft.venue(), 2, kEffortPerScrew * std::ssize(layout.screwIndexs), dice);
+    Log::Info("{}: {} of {} boards and {} screws in {} holes, {} moves", stage_.Name(), order_.family->name,
+              layout.blocks.size(), layout.screwIndexs.size(), layout.holes.size(), moves ? moves->size() : 0);
+    if (!moves) return {};
+    return Design{text, {std::string(order_.family->name), *moves}};
+  }
+
+ private:
+  StageId stage_;
+  Order order_;
+  std::uint64_t seed_;
+};
 
 }  // namespace
 
 Design DesignStage(StageId stage, const std::set<std::uint64_t>& taken) {
-  Dice dice(Dice(stage.number * 2 + stage.listed).Seed());
-  int setbacks = 0;
-  for (int attempt = 0; attempt < kMostLayouts; ++attempt) {
-    const Order order = OrderFor(stage, setbacks / (IsHard(stage) ? 3 : 2));
-    const std::optional<LevelData> layout = Compose(order, dice);
-    if (!layout || taken.contains(Fingerprint(*layout)) || (stage.listed && !MaySuitDaily(*layout))) {
-      setbacks += !layout || attempt % 4 == 3;
+  // A stage that is made again because it repeated another starts from other throws.
+  Dice dice(Dice(stage.number * 2 + stage.listed).Seed() + taken.size());
+  for (int figure = 0; figure < kMostFigures; ++figure) {
+    const Lesson lesson = LessonFor(stage, figure / (IsHard(stage) ? 3 : 2));
+    const Candidate candidate(stage, lesson.order, dice.Seed());
+    const std::optional<LevelData> layout = candidate.With(lesson.fewestEmptyHoles);
+    if (!layout || taken.contains(Fingerprint(*layout))) continue;
+
+    const int generous = 3 + static_cast<int>(layout->screwIndexs.size()) / 10;
+    int empty = generous;
+    while (empty > lesson.fewestEmptyHoles && candidate.IsEasy(empty, lesson.carelessLosses, dice)) --empty;
+    const bool mustBeHard = IsHard(stage) && figure < kFiguresForHardness;
+    if (mustBeHard && empty == lesson.fewestEmptyHoles && candidate.IsEasy(empty, lesson.carelessLosses, dice))
       continue;
-    }
-    const std::string text = StageText(*layout);
-    const Draft draft(stage, text);
-    const auto moves = FindProvenPlan(draft.venue(), 2, kEffortPerScrew * std::ssize(layout->screwIndexs), dice);
-    Log::Info("{}: {} of {} boards and {} screws in {} holes, {} moves", stage.Name(), order.family->name,
-              layout->blocks.size(), layout->screwIndexs.size(), layout->holes.size(), moves ? moves->size() : 0);
-    if (!moves) {
-      ++setbacks;
-    } else if (IsHard(stage) && attempt < kMostLayouts / 10 && IsTooEasy(draft.venue(), dice)) {
-      setbacks = std::max(setbacks - 3, -9);
-    } else {
-      return {text, {std::string(order.family->name), *moves}};
-    }
+    if (auto design = candidate.Finish(empty + lesson.slack, dice)) return *design;
+    if (mustBeHard && empty < generous) continue;
+    if (auto design = candidate.Finish(empty + lesson.slack + 1, dice)) return *design;
   }
   throw std::runtime_error("no layout could be proven");
 }

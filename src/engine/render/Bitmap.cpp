@@ -46,8 +46,9 @@ Bitmap Bitmap::Scaled(int newWidth, int newHeight) const {
   if (newWidth == width && newHeight == height) return *this;
   Bitmap scaled(std::max(newWidth, 1), std::max(newHeight, 1));
   if (pixels.empty()) return scaled;
+  // Not the triangle filter: when it shrinks by about a quarter its weights fail an assertion in the library.
   stbir_resize_uint8_generic(&pixels.data()->r, width, height, 0, &scaled.pixels.data()->r, scaled.width, scaled.height,
-                             0, kChannels, kAlphaChannel, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_TRIANGLE,
+                             0, kChannels, kAlphaChannel, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_MITCHELL,
                              STBIR_COLORSPACE_LINEAR, nullptr);
   return scaled;
 }

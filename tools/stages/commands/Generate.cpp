@@ -84,7 +84,7 @@ std::vector<StageId> Repeats(const Batch& batch, std::set<std::uint64_t>& taken)
 
 bool Generate(const Batch& batch, bool mend) {
   // Deals out the families now, once, instead of in every worker.
-  OrderFor({kStageCount - 1});
+  for (StageId stage : batch.stages) LessonFor(stage);
   std::set<std::uint64_t> taken;
   int failed = Make(batch, mend, taken);
   // The workers know nothing of each other, so repeats are found afterwards, and made again.

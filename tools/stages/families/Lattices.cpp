@@ -13,6 +13,7 @@ struct Grid {
   /// Fills the panel, or more than that where the cells would get smaller than `smallest`.
   Grid(int columns, int rows, Point smallest, Dice& dice) : columns(columns), rows(rows) {
     cell = glm::max(Point(dice.Real(6, 7.2f) / columns, dice.Real(7.4f, 8.8f) / rows), smallest);
+    cell *= Point(dice.Real(1, 1.08f), dice.Real(1, 1.08f));
   }
 
   Point operator()(float column, float row) const { return Point(column - columns / 2.f, row - rows / 2.f) * cell; }

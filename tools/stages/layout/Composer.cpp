@@ -7,8 +7,6 @@
 namespace quillon::stages {
 namespace {
 
-constexpr int kDrawings = 3000;
-constexpr std::size_t kMostScrews = 32;
 constexpr float kMargin = 0.15f;
 constexpr float kRowHeight = 1.35f;  ///< Room for the row of open holes.
 constexpr float kRowSpacing = 1.4f;
@@ -87,13 +85,15 @@ std::optional<LevelData> Lay(Sketch sketch, const Order& order, Dice& dice) {
   const float camera = CameraFor(bounds.Size());
   const Point filled = bounds.Size() / RoomAt(camera);
   if (camera > order.largestCamera + 0.01f || filled.x < 0.6f || filled.y < 0.66f) return {};
-  if (sketch.Pins().size() > kMostScrews) return {};
+  if (const auto screws = std::ssize(sketch.Pins()); screws < order.fewestScrews || screws > order.mostScrews)
+    return {};
   sketch.Move(Point(0, -kRowHeight / 2) - bounds.Centre());
   auto stage = Assemble(sketch, dice);
   if (!stage) return {};
   stage->cameraSize = camera;
 
-  const int row = order.openHoles + order.lockedHole;
+  const int hidden = std::clamp(order.emptyHoles - 2, 0, order.hiddenHoles);
+  const int row = order.emptyHoles - hidden + order.lockedHole;
   const Point reach = PanelReach(camera);
   const float spacing = std::min(kRowSpacing * camera / kStandardCamera, 2 * (reach.x - 0.7f) / std::max(row - 1, 1));
   const float top = sketch.Bounds().high.y;
@@ -101,15 +101,16 @@ std::optional<LevelData> Lay(Sketch sketch, const Order& order, Dice& dice) {
   int last = 0;
   for (int i = 0; i < row; ++i) last = AddHole(*stage, {(i - (row - 1) / 2.f) * spacing, y});
   if (order.lockedHole) stage->rewardIndexs.push_back(last);
-  HideHoles(*stage, order.hiddenHoles, dice);
+  // A single hole would leave no room for any choice, so a second one waits to be uncovered.
+  HideHoles(*stage, order.emptyHoles == 1 ? 1 : hidden, dice);
   if (order.key) DropKey(*stage, last - row + 1, dice);
   return stage;
 }
 
 }  // namespace
 
-std::optional<LevelData> Compose(const Order& order, Dice& dice) {
-  for (int drawing = 0; drawing < kDrawings; ++drawing) {
+std::optional<LevelData> Compose(const Order& order, Dice& dice, int drawings) {
+  for (int drawing = 0; drawing < drawings; ++drawing) {
     Sketch sketch;
     order.family->draw(sketch, dice);
     // Trims may round a drawing off, but never make up more than a third of it.

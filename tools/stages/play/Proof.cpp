@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/GameData.h"
 #include "play/control/GameManagerBase.h"
 #include "play/panel/GamePanelBase.h"
 #include "play/pieces/Block.h"
@@ -13,7 +14,7 @@ namespace quillon::stages {
 namespace {
 
 void CheckListed(const Venue& venue, const std::vector<Move>& moves) {
-  const LevelData stage = LevelData::LoadList().at(venue.stage.number);
+  const LevelData& stage = GameData::levels().at(venue.stage.number);
   if (stage.cameraSize != LevelData::kReferenceCameraSize) throw PlanFailure("it does not fit the standard camera");
   if (!stage.rewardIndexs.empty()) throw PlanFailure("it has a locked hole");
   if (!IsTeaching(venue.stage) && !SuitsDailyTarget(moves.size())) {
