@@ -104,10 +104,14 @@ void Driver::Press(std::string_view name) {
   throw std::runtime_error("no visible button is named " + std::string(name));
 }
 
-void Driver::Shot(const std::string& file) {
+OffscreenSurface& Driver::Surface() {
   if (!surface_) surface_ = std::make_unique<OffscreenSurface>();
-  surface_->SavePng(engine(), file);
+  return *surface_;
 }
+
+void Driver::Draw() { Surface().Draw(engine()); }
+
+void Driver::Shot(const std::string& file) { Surface().SavePng(engine(), file); }
 
 Vec2 Driver::ToPixels(Vec3 world) { return Flipped(engine().camera().WorldToScreen(world)); }
 

@@ -57,6 +57,7 @@ class Driver {
   void Type(std::string_view text);
   /// Taps the middle of the front-most visible button of that name, whatever may lie in front of it.
   void Press(std::string_view name);
+  void Draw();
   void Shot(const std::string& file);
 
   Vec2 ToPixels(Vec3 world);
@@ -71,6 +72,7 @@ class Driver {
   int ErrorCount() const { return earlierErrors_ + (engine_ ? engine_->ErrorCount() : 0); }
 
  private:
+  OffscreenSurface& Surface();
   void PowerOn();
   /// The engine counts y from the bottom.
   Vec2 Flipped(Vec2 point) const { return {point.x, static_cast<float>(platform_->ScreenSize().y) - point.y}; }

@@ -67,7 +67,11 @@ std::string PinFault(Driver& driver) {
 bool HomeAnswers(Driver& driver) {
   if (driver.Scene() != "Home" || !Has(driver.Buttons(), "OnPlayClick")) return false;
   driver.Press("OnSettingBtnClick");
-  return Has(driver.Popups(), "Setting");
+  if (!Has(driver.Popups(), "Setting")) return false;
+  driver.Wait(0.5);
+  driver.Back();
+  driver.Wait(0.5);
+  return driver.Popups().empty();
 }
 
 bool StageAnswers(Driver& driver) {
@@ -78,8 +82,11 @@ bool StageAnswers(Driver& driver) {
   const auto screw = std::ranges::find_if(holes, [](const auto& hole) { return hole->hasScrew && !hole->isDriver; });
   if (screw == holes.end()) return false;
   const Ref<Hole> lifted = GameManagerBase::firstScrew;
-  TapHole(driver, static_cast<int>(screw - holes.begin()));
-  return GameManagerBase::firstScrew.Get() != lifted.Get();
+  const int index = static_cast<int>(screw - holes.begin());
+  TapHole(driver, index);
+  if (GameManagerBase::firstScrew.Get() == lifted.Get()) return false;
+  if (GameManagerBase::firstScrew) TapHole(driver, index);
+  return true;
 }
 
 void Dismiss(Driver& driver) {

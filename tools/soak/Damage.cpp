@@ -1,0 +1,125 @@
+#include <fmt/format.h>
+
+#include <climits>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "drive/Driver.h"
+#include "drive/Invariants.h"
+#include "drive/PlanPlayer.h"
+#include "soak/Player.h"
+#include "soak/Soak.h"
+#include "soak/Trials.h"
+
+namespace quillon::soak {
+namespace {
+
+using Table = Preferences::Table;
+
+/// What the game reads, but a shopping tour does not write.
+const Table kOtherKeys{
+    {"Sound", 1},          {"Music", 1},           {"Vibration", 1},           {"Language", 0},
+    {"myID", "Ada"},       {"BGIndex", 0},         {"BroadIndex", 0},          {"HeadIconIndex", 0},
+    {"HasRate", 0},        {"GiftSkinType", -1},   {"GiftSkinIndex", 0},       {"ShareClassisTest", 0},
+    {"Time_Start", 0},     {"Bomb_Start", 0},      {"UndoUseCount", 0},        {"ScrewdriverUseCount", 0},
+    {"TimeUseCount", 0},   {"InnerADCount", 0},    {"Bomb_BlockUseCount", 0},  {"DailyRecordSaveKey", "{}"},
+    {"UndoCount", 1},      {"TimeCount", 2},       {"ScrewdriverCount", 1},    {"Bomb_BlockCount", 1},
+    {"AchievementDatabaseSaveKey", "{}"},
+};
+
+/// The keys that the game works out from another, and that therefore follow it wherever it is sent.
+const std::map<std::string, std::set<std::string>> kFollowers{
+};
+
+Table WellPlayedSave() {
+  Driver game;
+  GoShopping(game, 19, [] {});
+  Table save = game.prefs().All();
+  save.insert(kOtherKeys.begin(), kOtherKeys.end());
+  return save;
+}
+
+std::map<std::string, Preferences::Value> WaysToDamage(const Preferences::Value& sound) {
+  std::map<std::string, Preferences::Value> ways{{"a fraction", 2.5f},
+                                                 {"negative", -7},
+                                                 {"hugely negative", INT_MIN},
+                                                 {"huge", INT_MAX},
+                                                 {"garbage", "{\"\xff\xfe<color=%s{0}[" + std::string(300, 'W')}};
+  // A record can be well-formed and still hold nonsense.
+  if (const auto* text = std::get_if<std::string>(&sound); text && nlohmann::json::accept(*text)) {
+    const std::regex number(R"(([:,\[])-?\d+(?=[,\]}]))");
+    for (const std::string value : {"-7", "2147483647", "1e99", "null", "\"x\""}) {
+      ways["full of " + value] = std::regex_replace(*text, number, "$01" + value);
+    }
+    ways["another record"] = "[1]";
+  }
+  return ways;
+}
+
+/// Opens everything that shows the saved state, without taking or buying anything.
+void LookAround(Driver& game, const Table& save) {
+  for (const auto& [key, value] : save) game.prefs().Set(key, value);
+  game.Launch();
+  Invariants invariants(game);
+  FindWayOut(game);
+  if (game.Scene() != "Home") return;
+  for (const char* button : {"OnHeadIconClick", "OnStoreClick", "OnSigninClick", "OnThemeClick", "OnLevelClick", "OnDailyClick"}) {
+    Press(game, button);
+    invariants.Check();
+    FindWayOut(game);
+  }
+}
+
+void PlayDamaged(Table save, const Table& expected, const std::string& key, const Preferences::Value& value) {
+  save[key] = value;
+  Driver game;
+  LookAround(game, save);
+  std::string harmed;
+  for (const auto& [other, sound] : expected) {
+    if (other == key || (kFollowers.contains(key) && kFollowers.at(key).contains(other))) continue;
+    const auto now = game.prefs().All().find(other);
+    // Untouched is intact too, where the sound game would have moved on.
+    const bool intact = now == game.prefs().All().end() ? !save.contains(other)
+                                                        : now->second == sound || (save.contains(other) && now->second == save[other]);
+    if (!intact) harmed += " " + other;
+  }
+  if (!harmed.empty()) throw std::runtime_error("it harmed" + harmed);
+
+  Invariants invariants(game);
+  GoToStage(game);
+  Solve(game);
+  FindWayOut(game);
+  invariants.Check();
+}
+
+}  // namespace
+
+Outcome RunDamage(std::vector<std::string> keys, int workers) {
+  const Table save = WellPlayedSave();
+  const Table expected = [&] {
+    Driver game;
+    LookAround(game, save);
+    return game.prefs().All();
+  }();
+  if (keys.empty()) {
+    for (const auto& entry : expected) keys.push_back(entry.first);
+  }
+
+  std::vector<std::string> names;
+  std::vector<std::pair<std::string, Preferences::Value>> damages;
+  for (const std::string& key : keys) {
+    if (!expected.contains(key)) throw std::runtime_error("the game saves no key " + key);
+    for (const auto& [way, value] : WaysToDamage(expected.at(key))) {
+      names.push_back(fmt::format("{}, {}", key, way));
+      damages.emplace_back(key, value);
+    }
+  }
+  auto faults = RunTrials(names, workers, [&](int index) {
+    PlayDamaged(save, expected, damages[index].first, damages[index].second);
+    return "";
+  });
+  return {{{"keys", keys.size()}, {"damages", damages.size()}}, faults};
+}
+
+}  // namespace quillon::soak
