@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <span>
 
 #include "core/EventManager.h"
 #include "core/GameData.h"
@@ -22,7 +24,7 @@ namespace {
 constexpr std::array kHoldings{"Coin",       "Coin_In_Game",    "UndoCount",  "TimeCount", "ScrewdriverCount",
                                "ResetCount", "Bomb_BlockCount", "Time_Start", "Bomb_Start"};
 /// What dismisses a popup that does not answer the back key.
-constexpr std::array kCloseButtons{"OnESCBtnClick", "Hide", "OnClickContinue", "OnContinueClick", "OnClaimClick"};
+constexpr std::array kCloseButtons{"OnESCBtnClick", "Hide", "OnClickContinue", "OnContinueClick", "OnGoClick"};
 
 /// Longer than any move, snap or undo, during which pins and screws differ for good reason.
 constexpr double kLongestMove = 2;
@@ -74,25 +76,32 @@ bool HomeAnswers(Driver& driver) {
   return driver.Popups().empty();
 }
 
-bool StageAnswers(Driver& driver) {
-  if (!TakesTaps(PlayController(driver))) return false;
-  // Any tap that such a mode answers would spend the booster.
-  if (GameManagerBase::IsInBoosterMode()) return true;
+std::optional<int> AnyScrew() {
   const auto& holes = GamePanelBase::holes;
   const auto screw = std::ranges::find_if(holes, [](const auto& hole) { return hole->hasScrew && !hole->isDriver; });
-  if (screw == holes.end()) return false;
+  return screw == holes.end() ? std::nullopt : std::optional<int>(screw - holes.begin());
+}
+
+bool StageAnswers(Driver& driver) {
+  if (!TakesTaps(PlayController(driver))) return false;
+  const auto screw = AnyScrew();
+  if (!screw) return !driver.Buttons().empty();
   const Ref<Hole> lifted = GameManagerBase::firstScrew;
-  const int index = static_cast<int>(screw - holes.begin());
-  TapHole(driver, index);
+  TapHole(driver, *screw);
   if (GameManagerBase::firstScrew.Get() == lifted.Get()) return false;
-  if (GameManagerBase::firstScrew) TapHole(driver, index);
+  if (GameManagerBase::firstScrew) TapHole(driver, *screw);
   return true;
 }
 
-void Dismiss(Driver& driver) {
+void PressOneOf(Driver& driver, std::span<const char* const> names) {
   const auto buttons = driver.Buttons();
-  const auto close = std::ranges::find_first_of(buttons, kCloseButtons);
-  close != buttons.end() ? driver.Press(*close) : driver.Back();
+  if (const auto button = std::ranges::find_first_of(buttons, names); button != buttons.end()) driver.Press(*button);
+}
+
+/// A booster is put away by its own button; the screwdriver of a continue has to be used.
+void LeaveBoosterMode(Driver& driver) {
+  PressOneOf(driver, std::array{"OnBtnClick:Screwdriver", "OnBtnClick:Bomb_Block"});
+  if (const auto screw = AnyScrew(); screw && GameManagerBase::screwdriver) TapHole(driver, *screw);
 }
 
 }  // namespace
@@ -152,7 +161,9 @@ void FindWayOut(Driver& driver) {
   for (int second = 0; second < kSecondsToGetOut; ++second) {
     const bool inTheWay = !driver.Popups().empty() || driver.ads().CoversGame() || driver.Scene() == "Calendar";
     if (inTheWay) {
-      Dismiss(driver);
+      second % 2 == 0 ? driver.Back() : PressOneOf(driver, kCloseButtons);
+    } else if (PlayController(driver) && GameManagerBase::IsInBoosterMode()) {
+      LeaveBoosterMode(driver);
     } else if (HomeAnswers(driver) || StageAnswers(driver)) {
       return;
     }

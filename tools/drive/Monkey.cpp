@@ -31,8 +31,9 @@ constexpr std::array kTyping{"Ada",
                              "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\n",
                              "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 
-/// Pressed as often as other buttons, these would keep the monkey in the settings and the tutorial.
-constexpr std::array kDetours{"OnPauseClick", "OnTutorialClick", "OnLanguageClick", "OnSoundClick", "OnVibrationClick"};
+/// Pressed as often as other buttons, these would keep the monkey in the tutorial, or out of every popup.
+constexpr std::array kSeldom{"OnPauseClick", "OnTutorialClick", "OnLanguageClick", "OnESCBtnClick", "OnESC_ByMask",
+                             "OnPlayClick", "OnBtnClick"};
 
 template <class Condition>
 std::vector<int> HolesWhere(Condition condition) {
@@ -81,20 +82,22 @@ void Monkey::Run(int events) {
 
 void Monkey::Act() {
   struct Habit {
-    int perMille;
+    int weight;
     const char* name;
     bool (Monkey::*act)();
   };
   static constexpr Habit kHabits[] = {
-      {280, "press", &Monkey::PressButton}, {120, "hole", &Monkey::TapAnyHole}, {140, "move", &Monkey::MoveScrew},
-      {100, "plan", &Monkey::FollowPlan},   {50, "tap", &Monkey::TapAnywhere},  {60, "again", &Monkey::TapAgain},
-      {15, "hold", &Monkey::Hold},          {30, "drag", &Monkey::Drag},        {60, "type", &Monkey::Type},
-      {50, "back", &Monkey::Back},          {72, "wait", &Monkey::Wait},        {6, "date", &Monkey::JumpDate},
-      {2, "restart", &Monkey::Restart},     {15, "way out", &Monkey::GetOut},
+      {400, "press", &Monkey::PressButton}, {100, "hole", &Monkey::TapAnyHole}, {120, "move", &Monkey::MoveScrew},
+      {100, "plan", &Monkey::FollowPlan},   {35, "tap", &Monkey::TapAnywhere},  {50, "again", &Monkey::TapAgain},
+      {15, "hold", &Monkey::Hold},          {30, "drag", &Monkey::Drag},        {45, "type", &Monkey::Type},
+      {30, "back", &Monkey::Back},          {57, "wait", &Monkey::Wait},        {6, "date", &Monkey::JumpDate},
+      {2, "restart", &Monkey::Restart},     {10, "way out", &Monkey::GetOut},
   };
+  int total = 0;
+  for (const Habit& habit : kHabits) total += habit.weight;
   for (;;) {
     const Habit* habit = kHabits;
-    for (int roll = random_.Range(0, 1000); roll >= habit->perMille; ++habit) roll -= habit->perMille;
+    for (int roll = random_.Range(0, total); roll >= habit->weight; ++habit) roll -= habit->weight;
     lastEvent_ = habit->name;
     if ((this->*habit->act)()) return;
   }
@@ -110,7 +113,7 @@ bool Monkey::PressButton() {
     byHandler[button->HandlerName().substr(0, button->HandlerName().find(':'))].push_back(button);
   }
   const auto& [handler, alike] = *std::next(byHandler.begin(), random_.Range(0, static_cast<int>(byHandler.size())));
-  if (std::ranges::count(kDetours, handler) && Chance(0.8f)) return false;
+  if (std::ranges::count(kSeldom, handler) && Chance(0.7f)) return false;
   const Button& button = *OneOf(alike);
   ++visits_["button " + handler];
   lastEvent_ += " " + button.HandlerName();
@@ -196,7 +199,6 @@ bool Monkey::Type() {
 }
 
 bool Monkey::Back() {
-  if (IsPlayersTurn(driver_) && Chance(0.7f)) return false;
   driver_.Back();
   return true;
 }

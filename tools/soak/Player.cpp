@@ -62,7 +62,7 @@ void GoShopping(Driver& game, int level, const std::function<void()>& paid) {
   getOut();
   press({"OnStoreClick", "OnDailyPurchaseClick:0", "OnDailyPurchaseClick:1", "OnCoinsPurchaseClick:0"});
   getOut();
-  press({"OnThemeClick", "OnCoinClick"});
+  press({"OnThemeClick", "OnScrewItemClick:2", "OnCoinClick"});
   getOut();
 
   press({"OnPlayClick"});
