@@ -33,7 +33,7 @@ constexpr std::array kTyping{"Ada",
 
 /// Pressed as often as other buttons, these would keep the monkey in the tutorial, or out of every popup.
 constexpr std::array kSeldom{"OnPauseClick", "OnTutorialClick", "OnLanguageClick", "OnESCBtnClick", "OnESC_ByMask",
-                             "OnPlayClick", "OnBtnClick"};
+                             "OnPlayClick", "OnSoundClick", "OnVibrationClick"};
 
 template <class Condition>
 std::vector<int> HolesWhere(Condition condition) {
@@ -113,7 +113,7 @@ bool Monkey::PressButton() {
     byHandler[button->HandlerName().substr(0, button->HandlerName().find(':'))].push_back(button);
   }
   const auto& [handler, alike] = *std::next(byHandler.begin(), random_.Range(0, static_cast<int>(byHandler.size())));
-  if (std::ranges::count(kSeldom, handler) && Chance(0.7f)) return false;
+  if (std::ranges::count(kSeldom, handler) && Chance(IsPlayersTurn(driver_) ? 0.9f : 0.7f)) return false;
   const Button& button = *OneOf(alike);
   ++visits_["button " + handler];
   lastEvent_ += " " + button.HandlerName();
@@ -123,7 +123,7 @@ bool Monkey::PressButton() {
 
 bool Monkey::TapAnyHole() {
   const auto holes = HolesWhere([](const Hole&) { return true; });
-  if (holes.empty() || (!IsPlayersTurn(driver_) && Chance(0.8f))) return false;
+  if (holes.empty() || (!driver_.Popups().empty() && Chance(0.8f))) return false;
   const int hole = OneOf(holes);
   lastEvent_ += fmt::format(" {}", hole);
   Tap(PlaceOfHole(driver_, hole));

@@ -48,12 +48,15 @@ nlohmann::ordered_json StageState(Driver& driver) {
                       {"pins", block->holes.size()},
                       {"active", block->node().IsActive()}});
   }
+  // The mask of a booster mode bars moves, but not the tap that aims the booster.
+  const bool busy = GameManagerBase::IsInBoosterMode() ? controller.gameover || GameManagerBase::gameAnimShow
+                                                       : controller.RefusesTaps();
   return {{"level", GameManagerBase::level},
           {"target", GameManagerBase::target},
           {"completeCount", GameManagerBase::completeCount},
           {"countDown", GameManagerBase::countDown},
           {"gameover", controller.gameover},
-          {"busy", controller.RefusesTaps()},
+          {"busy", busy},
           {"holes", holes},
           {"boards", boards}};
 }

@@ -164,6 +164,7 @@ Task GameManager::WinCheck() {
   gameover = true;
   PopupManager::Instance()->HideAll();
   GameData::LevelAdd();
+  if (levelWon) Start(SaveWinnings());
   gp->HideBars();
   gp->boosterTweenKill(0, true, true);
   EventManager::TriggerEvent("GameClear");
@@ -181,11 +182,16 @@ Task GameManager::WinCheck() {
     co_return;
   }
 
-  GameData::SetLastLevel(-1);
-  GameData::SetConseVic_Count(ConseVic_Count + 1);
-  GameData::SetCoin_In_Game(Coin_In_Game);
   if (AsksForRating(GameData::Level_Show())) RatePopup::isNeedContinue = true;
   co_await GoHome();
+}
+
+// In the tick that saves the progress: a player who quits during the celebration keeps the coins and the streak too.
+Task GameManager::SaveWinnings() {
+  co_await EndOfFrame();  // until the last board has shed its coins
+  GameData::SetLastLevel(-1);
+  GameData::SetConseVic_Count(ConseVic_Count + 1);
+  GameData::SetCoin_In_Game(Coin_In_Game + coinsInFlight);
 }
 
 Task GameManager::GoHome() {

@@ -34,6 +34,7 @@ class GameManager : public GameManagerBase {
   void OnNextLevel();
   void OnResetClick();
   void JumpToStage();
+  Task SaveWinnings();
   Task GoHome();
   void Back();
 

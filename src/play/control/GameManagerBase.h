@@ -114,6 +114,8 @@ class GameManagerBase : public Component {
 
   /// A screwdriver or a bomb has been used since the no-free-hole clock last started.
   bool isUseProp_CountDown = false;
+  /// Shed by fallen boards, and not yet in `Coin_In_Game`.
+  int coinsInFlight = 0;
 
  private:
   // Taps and moves

@@ -44,6 +44,7 @@ void GameManagerBase::OnBlockGoldAdd(int bholesCount, float tBlockPosX) {
 
 Task GameManagerBase::CompleteGold(int bholesCount, float tBlockPosX) {
   const Ref<Node> pile = Golds_Gos.at(Gold_NowUse++);
+  coinsInFlight += bholesCount;
   for (int i = 0; i < bholesCount && pile; ++i) {
     FlyGold(pile->ChildAt(i % pile->ChildCount()), CoinX(tBlockPosX, i));
     co_await Seconds(0.2);
@@ -57,6 +58,7 @@ void GameManagerBase::FlyGold(Node& coin, float x) {
     coin.SetActive(true);
     tween::Move(coin, GoldsCountTrs->Position(), 1).SetEase(Ease::InBack, 1).OnComplete(this, [this, &coin] {
       coin.SetActive(false);
+      --coinsInFlight;
       SetGolds(Coin_In_Game + 1);
       SoundManager::Instance()->PlayOneShot("CoinCollect");
       baseGP->GoldsPtcSysPlay();
@@ -66,6 +68,7 @@ void GameManagerBase::FlyGold(Node& coin, float x) {
 
 void GameManagerBase::GoldsClear() {
   for (const auto& pile : std::exchange(Golds_Gos, {})) pile->Destroy();
+  coinsInFlight = 0;
   Gold_NowUse = 0;
 }
 
