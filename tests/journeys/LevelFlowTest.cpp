@@ -48,6 +48,18 @@ TEST_F(LevelFlow, AFreshInstallFollowsTheHandAndWinsThreeLevels) {
   }
 }
 
+TEST_F(LevelFlow, QuittingInTheTickOfTheWinLosesNeitherCoinsNorStreak) {
+  game.prefs().SetInt("ConseVic_Count", 1);
+  Play(20);
+  for (int stage = 0; stage < 2; ++stage) PlanPlayer(game).Win({{0, 5}, {1, 6}, {2, 7}, {3, 8}});
+  game.Restart();
+  AwaitScene("Home");
+  game.Wait(8);
+  EXPECT_EQ(GameData::Level_Show(), 21);
+  EXPECT_EQ(GameData::Coin(), 500 + 8);
+  EXPECT_EQ(GameData::ConseVic_Count(), 2);
+}
+
 TEST_F(LevelFlow, TheIrisCoversTheWholeScreenAsALevelIsLeft) {
   Play(4);
   Press("OnPauseClick");

@@ -32,8 +32,8 @@ constexpr std::array kTyping{"Ada",
                              "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 
 /// Pressed as often as other buttons, these would keep the monkey in the tutorial, or out of every popup.
-constexpr std::array kSeldom{"OnPauseClick", "OnTutorialClick", "OnLanguageClick", "OnESCBtnClick", "OnESC_ByMask",
-                             "OnPlayClick", "OnSoundClick", "OnVibrationClick"};
+constexpr std::array kSeldom{"OnPauseClick", "OnTutorialClick", "OnLanguageClick", "OnESCBtnClick",
+                             "OnESC_ByMask", "OnPlayClick",     "OnSoundClick",    "OnVibrationClick"};
 
 template <class Condition>
 std::vector<int> HolesWhere(Condition condition) {

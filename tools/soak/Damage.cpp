@@ -19,18 +19,35 @@ using Table = Preferences::Table;
 
 /// What the game reads, but a shopping tour does not write.
 const Table kOtherKeys{
-    {"Sound", 1},          {"Music", 1},           {"Vibration", 1},           {"Language", 0},
-    {"myID", "Ada"},       {"BGIndex", 0},         {"BroadIndex", 0},          {"HeadIconIndex", 0},
-    {"HasRate", 0},        {"GiftSkinType", -1},   {"GiftSkinIndex", 0},       {"ShareClassisTest", 0},
-    {"Time_Start", 0},     {"Bomb_Start", 0},      {"UndoUseCount", 0},        {"ScrewdriverUseCount", 0},
-    {"TimeUseCount", 0},   {"InnerADCount", 0},    {"Bomb_BlockUseCount", 0},  {"DailyRecordSaveKey", "{}"},
-    {"UndoCount", 1},      {"TimeCount", 2},       {"ScrewdriverCount", 1},    {"Bomb_BlockCount", 1},
+    {"Sound", 1},
+    {"Music", 1},
+    {"Vibration", 1},
+    {"Language", 0},
+    {"myID", "Ada"},
+    {"BGIndex", 0},
+    {"BroadIndex", 0},
+    {"HeadIconIndex", 0},
+    {"HasRate", 0},
+    {"GiftSkinType", -1},
+    {"GiftSkinIndex", 0},
+    {"ShareClassisTest", 0},
+    {"Time_Start", 0},
+    {"Bomb_Start", 0},
+    {"UndoUseCount", 0},
+    {"ScrewdriverUseCount", 0},
+    {"TimeUseCount", 0},
+    {"InnerADCount", 0},
+    {"Bomb_BlockUseCount", 0},
+    {"DailyRecordSaveKey", "{}"},
+    {"UndoCount", 1},
+    {"TimeCount", 2},
+    {"ScrewdriverCount", 1},
+    {"Bomb_BlockCount", 1},
     {"AchievementDatabaseSaveKey", "{}"},
 };
 
 /// The keys that the game works out from another, and that therefore follow it wherever it is sent.
-const std::map<std::string, std::set<std::string>> kFollowers{
-};
+const std::map<std::string, std::set<std::string>> kFollowers{};
 
 Table WellPlayedSave() {
   Driver game;
@@ -64,7 +81,8 @@ void LookAround(Driver& game, const Table& save) {
   Invariants invariants(game);
   FindWayOut(game);
   if (game.Scene() != "Home") return;
-  for (const char* button : {"OnHeadIconClick", "OnStoreClick", "OnSigninClick", "OnThemeClick", "OnLevelClick", "OnDailyClick"}) {
+  for (const char* button :
+       {"OnHeadIconClick", "OnStoreClick", "OnSigninClick", "OnThemeClick", "OnLevelClick", "OnDailyClick"}) {
     Press(game, button);
     invariants.Check();
     FindWayOut(game);
@@ -80,8 +98,9 @@ void PlayDamaged(Table save, const Table& expected, const std::string& key, cons
     if (other == key || (kFollowers.contains(key) && kFollowers.at(key).contains(other))) continue;
     const auto now = game.prefs().All().find(other);
     // Untouched is intact too, where the sound game would have moved on.
-    const bool intact = now == game.prefs().All().end() ? !save.contains(other)
-                                                        : now->second == sound || (save.contains(other) && now->second == save[other]);
+    const bool intact = now == game.prefs().All().end()
+                            ? !save.contains(other)
+                            : now->second == sound || (save.contains(other) && now->second == save[other]);
     if (!intact) harmed += " " + other;
   }
   if (!harmed.empty()) throw std::runtime_error("it harmed" + harmed);

@@ -59,7 +59,8 @@ Rehearsal Rehearse(int level) {
     const Ledger ledger = ReadLedger(game.prefs());
     if (!rehearsal.ledgers.empty() && ledger == rehearsal.ledgers.back()) return;
     if (std::exchange(exchanged, true)) {
-      throw std::runtime_error(fmt::format("level {}: a second instalment, {}", level, Change(rehearsal.ledgers.back(), ledger)));
+      throw std::runtime_error(
+          fmt::format("level {}: a second instalment, {}", level, Change(rehearsal.ledgers.back(), ledger)));
     }
     rehearsal.ledgers.push_back(ledger);
     rehearsal.writtenIn.push_back(rehearsal.ticks);
@@ -101,7 +102,8 @@ void PlayUntilKilled(const std::string& profile, int level, int lastSafeTick, in
 void CheckRestart(const std::string& profile, const Rehearsal& rehearsal, int lastSafeTick) {
   Driver game({.device = {.profileDir = profile}});
   const auto& ledgers = rehearsal.ledgers;
-  const auto safe = ledgers.begin() + (std::ranges::upper_bound(rehearsal.writtenIn, lastSafeTick) - rehearsal.writtenIn.begin() - 1);
+  const auto safe =
+      ledgers.begin() + (std::ranges::upper_bound(rehearsal.writtenIn, lastSafeTick) - rehearsal.writtenIn.begin() - 1);
   const Ledger left = ReadLedger(game.prefs());
   auto expected = std::find(safe, ledgers.end(), left);
   if (expected == ledgers.end()) throw std::runtime_error("half paid or lost: " + Change(*safe, left));

@@ -84,7 +84,8 @@ Outcome RunMarathon(int lastLevel, int steadyFrom) {
   FindWayOut(game);
   invariants.Check();
 
-  Outcome outcome{{{"levels", lastLevel}, {"hours", game.engine().Time() / 3600}, {"retries", retries}, {"memory", memory}}};
+  Outcome outcome{
+      {{"levels", lastLevel}, {"hours", game.engine().Time() / 3600}, {"retries", retries}, {"memory", memory}}};
   if (growth > kMostGrowthMib) outcome.faults.push_back(fmt::format("the heap grew by {:.1f} MiB", growth));
   return outcome;
 }

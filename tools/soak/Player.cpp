@@ -22,7 +22,8 @@ void Press(Driver& game, const std::string& button) {
   constexpr int kPatience = 40;
   for (int tries = 0; std::ranges::count(game.Buttons(), button) == 0; ++tries) {
     if (tries == kPatience) {
-      throw std::runtime_error(fmt::format("no {} in {} among [{}]", button, game.Scene(), fmt::join(game.Buttons(), ", ")));
+      throw std::runtime_error(
+          fmt::format("no {} in {} among [{}]", button, game.Scene(), fmt::join(game.Buttons(), ", ")));
     }
     game.Wait(0.5);
   }
@@ -74,7 +75,7 @@ void GoShopping(Driver& game, int level, const std::function<void()>& paid) {
   paid();
   getOut();
 
-  press({"OnDailyClick", "OnPlayClick"});
+  press({"OnDailyClick"});
   Solve(game);
   game.Wait(5);
   paid();
