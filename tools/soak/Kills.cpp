@@ -66,10 +66,10 @@ Rehearsal Rehearse(int level) {
     rehearsal.writtenIn.push_back(rehearsal.ticks);
   };
   game.StepWith([&](Engine& engine) {
- engine.Tick();
- ++rehearsal.ticks;
- note();
- });
+    engine.Tick();
+    ++rehearsal.ticks;
+    note();
+  });
   GoShopping(game, level, [&] { note(), exchanged = false; });
   return rehearsal;
 }
@@ -90,7 +90,7 @@ void PlayUntilKilled(const std::string& profile, int level, int lastSafeTick, in
   const stages::JobResult end = stages::RunOnCopy([&]() -> std::string {
     Driver game({.device = {.profileDir = profile}});
     game.StepWith([&, tick = 0](Engine& engine) mutable {
- engine.Tick();
+      engine.Tick();
       if (++tick == lastSafeTick) KillIn(microseconds);
     });
     GoShopping(game, level, [] {});
