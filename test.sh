@@ -23,7 +23,8 @@ for check in "${checks[@]}"; do
   echo "== $check"
   case $check in
     format) check_format ;;
-    release | asan) test_preset "$check" ;;
+    release) test_preset release ;;
+    asan) test_preset asan --label-exclude '^proof$' ;;
     tsan) test_preset tsan --label-regex '^adsdk$' ;; # Only the ad library has threads.
     *)
       echo "usage: $0 [format] [release] [asan] [tsan]" >&2

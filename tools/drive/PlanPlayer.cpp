@@ -52,7 +52,8 @@ PlanPlayer::PlanPlayer(Driver& driver, Pace pace) : driver_(driver), pace_(pace)
 void PlanPlayer::Win(const std::vector<Move>& moves) {
   for (const Move& move : moves) Play(move);
   if (!AwaitWin(kLongestLastFall)) {
-    Fail(fmt::format("{} boards are left", GameManagerBase::target - GameManagerBase::completeCount));
+    const int left = GameManagerBase::target - GameManagerBase::completeCount;
+    Fail(fmt::format("{} {} left standing", left, left == 1 ? "board is" : "boards are"));
   }
 }
 
