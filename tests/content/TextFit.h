@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/Text.h"
+#include "engine/scene/Node.h"
 
 namespace quillon {
 
