@@ -2,6 +2,8 @@
 
 #include <array>
 #include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Gift.h"
@@ -53,6 +55,10 @@ class ShareClass {
   static constexpr std::array SkinBroadUnlockType{ULock, Coins, Coins, Coins, Coins, Coins};
   static constexpr std::array SkinScrewUnlockType{ULock, Level, Coins, Coins, Coins, Coins,
                                                   Coins, Coins, Coins, Coins, Coins, Coins};
+  /// The picture of that background skin; `variant` is the letter of a version of it, such as the tutorial's.
+  static std::string BackgroundPicture(int index, std::string_view variant = {}) {
+    return "Sprites/Background/" + std::to_string(index) + std::string(variant);
+  }
   /// By kind (0 background, 1 board, 2 screw): the shown level at which its level-locked skin unlocks.
   inline static std::map<int, int>& SkinLevelUnlock = PerRun(std::map<int, int>());
 

@@ -40,7 +40,8 @@ TEST_F(LanguageTest, EveryKeyStandsOnceInEveryLanguageWithTheSamePlaceholders) {
     SCOPED_TRACE(service.LanguageNames()[id]);
     EXPECT_THAT(PlaceholdersOf(service.LanguageNames()[id]), testing::ContainerEq(english));
     service.SetCurrentLanguage(id);
-    for (const auto& entry : english) EXPECT_NE(Localized(entry.first, 1, 2, 3, 4), "Not Found") << entry.first;
+    for (const auto& entry : english)
+      EXPECT_NE(service.GetStringByKey(entry.first, {"1", "2", "3", "4"}), "Not Found") << entry.first;
   }
 }
 
@@ -77,9 +78,10 @@ TEST(LanguageStartTest, BadLookupsAnswerNotFoundAndTheFirstOfTwoTextsWins) {
   assets.Write("Localization/English/a.json", R"({"loading":"First","two":"{0} of {1}","brace":"a { b"})");
   HeadlessPlatform platform({.assetsDir = assets.Path()});
   Engine engine(platform);
-  EXPECT_EQ(Localized("loading"), "First");
-  EXPECT_EQ(Localized("two", 1, "{x}"), "1 of {x}");
-  for (const char* key : {"two", "brace", "unknown"}) EXPECT_EQ(Localized(key, 1), "Not Found") << key;
+  const LanguageService& service = LanguageService::Instance();
+  EXPECT_EQ(service.GetStringByKey("loading"), "First");
+  EXPECT_EQ(service.GetStringByKey("two", {"1", "{x}"}), "1 of {x}");
+  for (const char* key : {"two", "brace", "unknown"}) EXPECT_EQ(service.GetStringByKey(key, {"1"}), "Not Found") << key;
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ TEST_F(Sabotage, OfTheSavedStateOrTheScreenIsCaught) {
   ExpectCaught("from level 10 to 9", [] { GameData::SetLevel(17); });
   expectedErrors = 1;
   ExpectCaught("oops", [&] { Engine::Guard([] { throw std::runtime_error("oops"); }); });
-  ExpectCaught("Not Found", [&] { controller().goldsCountText->text = Localized("no_such_key"); });
+  ExpectCaught("Not Found",
+               [&] { controller().goldsCountText->text = LanguageService::Instance().GetStringByKey("no_such_key"); });
 }
 
 TEST_F(Sabotage, OfThePinsIsCaught) {

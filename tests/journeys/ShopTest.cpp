@@ -1,5 +1,4 @@
 #include "core/popup/PopupManager.h"
-#include "engine/render/Text.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/shop/StorePopup.h"
 #include "support/HomeTest.h"
@@ -156,24 +155,6 @@ TEST_F(ShopTest, TheToolboxScrollsSidewaysAndPassesOtherDragsToTheList) {
   game.Drag(middle, middle + Vec2(0, 300));
   game.Wait(2);
   EXPECT_GT(List().VerticalNormalizedPosition(), 0.3);
-}
-
-TEST_F(ShopTest, TheLabelsOfTheStoresTheCatalogueAndTheSigninFitInEveryLanguage) {
-  for (int language = 0; language < 6; ++language) {
-    game.prefs().SetInt("Language", language);
-    Visit(11);
-    for (const char* button : {"OnStoreClick", "onAddClick", "OnThemeClick", "OnSigninClick"}) {
-      Press(button);
-      game.Wait(0.5);
-      for (Text* label : PopupManager::Instance()->CurrentPopup()->node().GetAllInChildren<Text>()) {
-        label->node().Parent()->SetActive(true);
-        game.Tick();
-        EXPECT_FALSE(label->Overflows() || label->HasMissingGlyph() || label->text == "Not Found") << label->text;
-      }
-      game.Back();
-      Settle();
-    }
-  }
 }
 
 }  // namespace

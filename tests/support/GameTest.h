@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/GameHooks.h"
 #include "drive/Driver.h"
 
 namespace quillon {
@@ -21,10 +22,39 @@ class GameTest : public ::testing::Test {
     game.prefs().SetInt("Level", 2 * level - 2);
     game.prefs().SetInt("Level_Reward", level);
   }
-  /// Launches the game and waits for the splash screen to give way.
+  /// Launches the game, or starts it again, and waits for the splash screen to give way.
   void Launch() {
-    game.Launch();
+    Engine::IsRunning() ? game.Restart() : game.Launch();
     Await([&] { return game.Scene() != "Splash"; }, "the end of the splash screen");
+  }
+
+  /// Starts the game afresh at the home screen, as a player who has reached that level and has nothing more to get,
+  /// and waits until the buttons answer.
+  void Visit(int level) {
+    SaveAtLevel(level);
+    Relaunch();
+    Settle();
+  }
+  void Relaunch() {
+    Engine::IsRunning() ? game.Restart() : game.Launch();
+    // Painting the next stage's boards ahead would be most of the time that a launch takes.
+    GameHooks::preRenderStage = nullptr;
+    GameHooks::keepBuildingBoards = nullptr;
+    AwaitScene("Home");
+  }
+  /// Waits for the home screen to come to rest, declining whatever opens by itself.
+  void Settle() {
+    game.Wait(2);
+    Await(
+        [&] {
+          if (!TopPopup().empty()) {
+            game.Wait(2);
+            game.Back();
+            game.Wait(2);
+          }
+          return Has(game.Buttons(), "onAddClick");
+        },
+        "the home screen to rest");
   }
 
   /// Runs until the condition holds. If it does not within 30 s the test ends there.

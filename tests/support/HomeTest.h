@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/GameData.h"
-#include "core/GameHooks.h"
 #include "support/GameTest.h"
 
 namespace quillon {
@@ -44,33 +43,6 @@ class HomeTest : public GameTest {
     game.prefs().SetInt("Coin_In_Game", levelCoins);
     Relaunch();
     atEntry = Holdings::Saved();
-  }
-  /// The same for a player who has nothing more to get, and waits until the buttons answer.
-  void Visit(int level) {
-    SaveAtLevel(level);
-    Relaunch();
-    Settle();
-  }
-  void Relaunch() {
-    Engine::IsRunning() ? game.Restart() : game.Launch();
-    // Painting the next stage's boards ahead would be most of the time that a launch takes.
-    GameHooks::preRenderStage = nullptr;
-    GameHooks::keepBuildingBoards = nullptr;
-    AwaitScene("Home");
-  }
-  /// Waits for the screen to come to rest, declining whatever opens by itself.
-  void Settle() {
-    game.Wait(2);
-    Await(
-        [&] {
-          if (!TopPopup().empty()) {
-            game.Wait(2);
-            game.Back();
-            game.Wait(2);
-          }
-          return Has(game.Buttons(), "onAddClick");
-        },
-        "the home screen to rest");
   }
   Holdings Gained() const { return Holdings::Saved() - atEntry; }
 

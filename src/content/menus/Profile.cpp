@@ -31,7 +31,7 @@ void BuildNameEditor(HeadIconPopup& popup, Node& body) {
   const auto plate = kit::Picture(button, "UI/card").Stretched(0, 6, 50, 6);
   const auto pencil = kit::Picture(button, "UI/button_blue").Sized(120, 128).Anchored(anchor::kRight).At(-60, 0);
   kit::Icon(pencil, "pencil", 78).At(0, kit::kFaceRise);
-  const auto name = kit::Lettering(plate).Font(54).Left().Stretched(28, 0, 90, 0);
+  const auto name = kit::Lettering(plate).Font(48).Left().Stretched(28, 0, 90, 0);
   name->minScale = 0.4f;
 
   auto& editor = plate.node().Add<InputField>();

@@ -3,12 +3,14 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/PropType.h"
 #include "core/Singleton.h"
+#include "core/language/TextKey.h"
 
 namespace quillon {
 
@@ -50,10 +52,14 @@ class LanguageService : public Singleton<LanguageService> {
   bool isFirstIn_ = true;
 };
 
-/// `GetStringByKey` for short: `Localized("homepage_level", 7)`.
+/// `GetStringByKey` for short: `Localized("homepage_level", 7)`. Given other than the key's number of arguments, it
+/// throws.
 template <class... Args>
-std::string Localized(std::string_view key, const Args&... args) {
-  return LanguageService::Instance().GetStringByKey(key, {fmt::format("{}", args)...});
+std::string Localized(TextKey key, const Args&... args) {
+  if (sizeof...(args) != key.Entry().arguments) {
+    throw std::logic_error(fmt::format("\"{}\" takes {} arguments", key.Name(), key.Entry().arguments));
+  }
+  return LanguageService::Instance().GetStringByKey(key.Name(), {fmt::format("{}", args)...});
 }
 
 }  // namespace quillon

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Prefab.h"
 #include "core/ShareClass.h"
 #include "core/util/ScriptExpand.h"
 #include "engine/Engine.h"
@@ -87,7 +88,7 @@ Popup& PopupManager::LoadPopup(PopupType type) {
   if (popup && !popup->spent_) return *popup;
 
   const std::string name(NameOf(type));
-  const Builder& build = Engine::Current().templates().Get("Prefabs/Popup/" + name);
+  const Builder& build = Engine::Current().templates().Get(TemplatePath(type));
   popup = PopupRoot->Build(name, [&](Node& root) { build(root.Hidden()); }).Get<Popup>();
   if (!popup) throw std::runtime_error("the template of popup " + name + " has no Popup on its root");
   popup->myType = type;
@@ -138,11 +139,11 @@ Node& PopupManager::TakeFlyCoin() {
     return coin;
   }
   if (!flyCoinRoot_) {
-    flyCoinRoot_ = Instantiate("Prefabs/Game/Root", *PopupRoot->Parent());
+    flyCoinRoot_ = Instantiate(Prefab("Prefabs/Game/Root"), *PopupRoot->Parent());
     flyCoinRoot_->name = "FlyCoinRoot";
     ScriptExpand::Highlight(flyCoinRoot_, kFlyCoinOrder);
   }
-  return Instantiate("Prefabs/Game/FlyCoin", *flyCoinRoot_);
+  return Instantiate(Prefab("Prefabs/Game/FlyCoin"), *flyCoinRoot_);
 }
 
 void PopupManager::Clear(Component& flyCoin) {

@@ -20,6 +20,9 @@ class PopupManager : public SceneSingleton<PopupManager> {
   /// Full-screen and inactive at first; its tap is bound to `OnESC_ByMask`.
   Ref<Image> PopupMask;
 
+  /// Where the popup's template is registered.
+  static std::string TemplatePath(PopupType type) { return "Prefabs/Popup/" + std::string(NameOf(type)); }
+
   /// The popup shown or already showing, or none if it may not open now.
   Ref<Popup> Show(PopupType type, int v_count = 0, bool v1 = false, float v2 = -1, const std::string& v3 = {});
   Ref<Popup> ShowWithOutMask(PopupType type, int v_count = 0, bool v1 = false, float v2 = -1,

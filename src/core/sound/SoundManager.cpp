@@ -11,10 +11,8 @@ namespace {
 
 AudioDevice& Audio() { return device::Current().Audio(); }
 
-std::string ClipPath(const std::string& name) { return "AudioClip/" + name; }
-
-void Play(AudioSource& source, const std::string& name, bool loop) {
-  source.clip = ClipPath(name);
+void Play(AudioSource& source, Clip name, bool loop) {
+  source.clip = SoundManager::ClipPath(name);
   source.loop = loop;
   source.Play();
 }
@@ -27,19 +25,19 @@ void SoundManager::OnCreate() { EventManager::StartListening("SettingChange", th
 
 void SoundManager::OnSettingChange() { GameData::Music() ? PlayBGM() : Audio().Music().Pause(); }
 
-void SoundManager::PlayOneShot(const std::string& name) {
-  if (GameData::Sound() && !name.empty()) shotSource_.PlayOneShot(ClipPath(name));
+void SoundManager::PlayOneShot(Clip name) {
+  if (GameData::Sound()) shotSource_.PlayOneShot(ClipPath(name));
 }
 
 void SoundManager::PlayUISoundEffect(UIAFX kind) {
   if (kind >= UIAFX::ui_click && kind <= UIAFX::subpage_click) PlayUIAudio("CommonClick");
 }
 
-void SoundManager::PlayUIAudio(const std::string& name) {
+void SoundManager::PlayUIAudio(Clip name) {
   if (GameData::Sound()) Play(uiAudioSource_, name, false);
 }
 
-void SoundManager::PlayAudioEffect(const std::string& name, bool loop) {
+void SoundManager::PlayAudioEffect(Clip name, bool loop) {
   if (GameData::Sound()) Play(audioSourceEffect_, name, loop);
 }
 

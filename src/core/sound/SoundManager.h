@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/SceneSingleton.h"
+#include "core/sound/Clip.h"
 #include "engine/audio/AudioSource.h"
 
 namespace quillon {
@@ -19,12 +20,15 @@ class SoundManager : public SceneSingleton<SoundManager> {
  public:
   SoundManager();
 
+  /// The clip's asset path.
+  static std::string ClipPath(Clip name) { return "AudioClip/" + std::string(name.Name()); }
+
   /// Plays an effect over whatever else is playing.
-  void PlayOneShot(const std::string& name);
+  void PlayOneShot(Clip name);
   void PlayUISoundEffect(UIAFX kind);
   /// Plays a click, cutting off the last one.
-  void PlayUIAudio(const std::string& name);
-  void PlayAudioEffect(const std::string& name, bool loop);
+  void PlayUIAudio(Clip name);
+  void PlayAudioEffect(Clip name, bool loop);
   void StopAudioEffect() { audioSourceEffect_.Stop(); }
   /// Starts the music, unless it is playing.
   void PlayBGM();

@@ -20,7 +20,8 @@ void PropToast::OnPopupShow() {
   rt->SetLocalPosition(node().Parent()->ToLocal({0, mybtn->node().Position().y + 3.5f, 0}));
   ScriptExpand::HighlightGR(mybtn->node(), 101);
   mybtn->myArrow->SetActive(true);
-  text->text = Localized(type == PropType::Bomb_Block ? "item_lighting_describe2" : "item_unscrew_describe2");
+  text->text =
+      type == PropType::Bomb_Block ? Localized("item_lighting_describe2") : Localized("item_unscrew_describe2");
 }
 
 void PropToast::OnPopupHide() {

@@ -1,6 +1,7 @@
 // The coins that a fallen board pays, one for each of its drilled holes.
 
 #include "core/EventManager.h"
+#include "core/Prefab.h"
 #include "core/sound/SoundManager.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Templates.h"
@@ -33,7 +34,7 @@ void GameManagerBase::SetGolds(int count) {
 
 void GameManagerBase::AddGoldsGo() {
   // Not in the counter's bar: the coins fly on when a win hides it.
-  Node& pile = Instantiate("Prefabs/Dialy/Coins", baseGP->node());
+  Node& pile = Instantiate(Prefab("Prefabs/Dialy/Coins"), baseGP->node());
   pile.SetSiblingIndex(0);
   Golds_Gos.emplace_back(pile);
 }

@@ -1,9 +1,8 @@
 #include "play/control/PlaySceneCtrl.h"
 
-#include <fmt/format.h>
-
 #include "core/EventManager.h"
 #include "core/GameData.h"
+#include "core/ShareClass.h"
 #include "core/ads/AdManager.h"
 #include "core/popup/PopupManager.h"
 #include "core/startup/Splash.h"
@@ -19,7 +18,7 @@ void PlaySceneCtrl::OnEnable() {
 }
 
 void PlaySceneCtrl::Dress() {
-  BG->sprite = Sprite::Load(fmt::format("Sprites/Background/{}{}", GameData::BGIndex(), BackgroundVariant()));
+  BG->sprite = Sprite::Load(ShareClass::BackgroundPicture(GameData::BGIndex(), BackgroundVariant()));
   panel->SetOffsetMin({panel->OffsetMin().x, AdManager::Instance()->BannerHeight()});
 }
 

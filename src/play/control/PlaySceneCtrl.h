@@ -17,12 +17,12 @@ class PlaySceneCtrl : public SceneCtrl {
 
   void OnESCBtnClick() override;
   virtual void OnPauseClick();
+  /// Follows the number in the name of the backdrop.
+  virtual std::string BackgroundVariant() const { return {}; }
 
  protected:
   void OnEnable() override;
   void OnScreenResize() override { Dress(); }
-  /// Follows the number in the name of the backdrop.
-  virtual std::string BackgroundVariant() const { return {}; }
 
  private:
   void Dress();

@@ -16,7 +16,7 @@ void GameGuide::OnCreate() {
 
 void GameGuide::Point(bool selected) {
   if (!IsActiveAndEnabled()) return;
-  guideText->text = Localized(selected ? "tutorial_2" : "tutorial_1");
+  guideText->text = selected ? Localized("tutorial_2") : Localized("tutorial_1");
   finger->SetPosition(GamePanelBase::holes.at(selected ? 0 : 1)->node().Position());
   // Shown anew, it starts its tapping from the beginning.
   finger->SetActive(false);

@@ -33,7 +33,7 @@ void GuidePanel::OnSelectHole(bool selected, Ref<Hole> hole) {
   Teach("GuideTip3", 0, 0.3);
 }
 
-void GuidePanel::Teach(const char* tip, int hole, double fadeSeconds) {
+void GuidePanel::Teach(TextKey tip, int hole, double fadeSeconds) {
   guideText1->text = Localized(tip);
   finger->node().SetActive(true);
   finger->node().SetPosition(holes.at(hole)->node().Position() + kHandOffset);

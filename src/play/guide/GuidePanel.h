@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/language/TextKey.h"
 #include "play/panel/GamePanelBase.h"
 
 namespace quillon {
@@ -20,7 +21,7 @@ class GuidePanel : public GamePanelBase {
  private:
   void OnCreate() override;
   void OnSelectHole(bool selected, Ref<Hole> hole);
-  void Teach(const char* tip, int hole, double fadeSeconds);
+  void Teach(TextKey tip, int hole, double fadeSeconds);
 };
 
 }  // namespace quillon

@@ -16,7 +16,7 @@ constexpr float kDimBlink = 0.3f;
 
 bool ErrorShow::IsInScreen() const { return isInScreen || node().LocalPosition().x == 0; }
 
-void ErrorShow::Show(float limitx, const std::string& contentText, float showTime) {
+void ErrorShow::Show(float limitx, TextKey contentText, float showTime) {
   isInScreen = true;
   if (isInShow) return;
   SlideIn(limitx, contentText);
@@ -33,7 +33,7 @@ void ErrorShow::RealHide(float limitx) {
   SlideOut(-limitx, 0.2f);
 }
 
-void ErrorShow::AutoShowHide(float limitx, const std::string& contentText, float timeShow) {
+void ErrorShow::AutoShowHide(float limitx, TextKey contentText, float timeShow) {
   if (isInShow) return;
   isInScreen = true;
   SlideIn(limitx, contentText);
@@ -41,7 +41,7 @@ void ErrorShow::AutoShowHide(float limitx, const std::string& contentText, float
   After(timeShow + 0.65, [this, limitx] { SlideOut(-2 * limitx, 0.3f); });
 }
 
-void ErrorShow::SlideIn(float limitx, const std::string& contentText) {
+void ErrorShow::SlideIn(float limitx, TextKey contentText) {
   isInShow = true;
   SoundManager::Instance()->PlayOneShot("incorrect");
   content->text = Localized(contentText);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/language/TextKey.h"
 #include "engine/scene/Component.h"
 
 namespace quillon {
@@ -20,9 +21,9 @@ class ErrorShow : public Component {
   std::vector<Ref<CanvasGroup>> canvasGroups;
 
   /// These three leave a strip that is sliding alone.
-  void Show(float limitx, const std::string& contentText, float showTime);
+  void Show(float limitx, TextKey contentText, float showTime);
   void Hide(float limitx);
-  void AutoShowHide(float limitx, const std::string& contentText, float timeShow);
+  void AutoShowHide(float limitx, TextKey contentText, float timeShow);
   /// Takes the strip away even in mid-slide.
   void RealHide(float limitx);
 
@@ -31,7 +32,7 @@ class ErrorShow : public Component {
   bool IsRealInScreen() const { return isInScreen; }
 
  private:
-  void SlideIn(float limitx, const std::string& contentText);
+  void SlideIn(float limitx, TextKey contentText);
   void SlideOut(float toX, float seconds);
 
   /// A slide is running.

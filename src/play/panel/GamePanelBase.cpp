@@ -7,6 +7,7 @@
 #include "core/EventManager.h"
 #include "core/GameData.h"
 #include "core/popup/PopupManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -47,7 +48,7 @@ GamePanelBase::~GamePanelBase() = default;
 
 void GamePanelBase::OnCreate() {
   countdownSound = std::make_unique<AudioSource>(Engine::Current().platform().Audio());
-  countdownSound->clip = "AudioClip/countdown";
+  countdownSound->clip = SoundManager::ClipPath("countdown");
   countdownSound->loop = true;
   holes.clear();
   // The last play scene may have been left in the middle of anything.
@@ -59,8 +60,10 @@ void GamePanelBase::OnCreate() {
   EventManager::StartListening("Boom", this, [this](Ref<Block> block, Vec3 at) { Start(OnBomb(block, at)); });
   EventManager::StartListening("Golds", this, &GamePanelBase::GoldsPtcSysPlay);
   EventManager::StartListening("Screwdriver", this,
-                               [this](Ref<Hole> hole) { SpawnEffect("Dust", hole->node().Position()); });
-  EventManager::StartListening("OnUndo", this, [this] { SpawnEffect("UndoSweep", {0.5f * limitX, 0, 0}); });
+                               [this](Ref<Hole> hole) { SpawnEffect("Prefabs/Game/Dust", hole->node().Position()); });
+  EventManager::StartListening("OnUndo", this, [this] {
+    SpawnEffect("Prefabs/Game/UndoSweep", {0.5f * limitX, 0, 0});
+  });
 }
 
 void GamePanelBase::Init_Clean(const LevelData& levelData) {
@@ -95,19 +98,19 @@ void GamePanelBase::Init_Data(const LevelData& levelData) {
       EventManager::TriggerEvent("BlockComplete");
       continue;
     }
-    Block& block = Instantiate<Block>("Prefabs/Element/" + data.name, parent);
+    Block& block = Instantiate<Block>(BoardShape::TemplatePath(data.name), parent);
     blocks.emplace_back(block);
     block.Init(data, 0);
     Start(BindBlock(block, data.holes));
   }
 
   for (const Config::Hole& data : levelData.holes) {
-    Hole& hole = Instantiate<Hole>("Prefabs/Element/Hole", parent);
+    Hole& hole = Instantiate<Hole>(Prefab("Prefabs/Element/Hole"), parent);
     holes.emplace_back(hole);
     hole.Init(0, data);
     hole.node().At(data.pos.x, data.pos.y).Turned(data.rot);
     if (data.key.type < 0) continue;
-    Key& key = Instantiate<Key>("Prefabs/Element/Key", parent);
+    Key& key = Instantiate<Key>(Prefab("Prefabs/Element/Key"), parent);
     keys.emplace_back(key);
     key.Init(hole, data.key);
     hole.SetKeyLock(key);

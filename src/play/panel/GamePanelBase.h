@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Prefab.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/PerRun.h"
@@ -163,7 +164,7 @@ class GamePanelBase : public Component {
   Task OnBomb(Ref<Block> block, Vec3 lightPos);
   void Splinter(const Block& block);
   Task UpdateMyself(float shakeTime, float shakeAmount, float shakeFrequency);
-  Node& SpawnEffect(const std::string& name, Vec3 position);
+  Node& SpawnEffect(Prefab effect, Vec3 position);
 
   float levelCameraSize = 9.6f;
   bool isPause = false;

@@ -174,10 +174,10 @@ void GamePanelBase::ShowBoosterMode(bool on, Node& button) {
 
 // Effects
 
-Node& GamePanelBase::SpawnEffect(const std::string& name, Vec3 position) {
-  Node& effect = Instantiate("Prefabs/Game/" + name, *hole_block_key_Parent);
-  effect.SetPosition(position);
-  return effect;
+Node& GamePanelBase::SpawnEffect(Prefab effect, Vec3 position) {
+  Node& spawned = Instantiate(effect, *hole_block_key_Parent);
+  spawned.SetPosition(position);
+  return spawned;
 }
 
 void GamePanelBase::GoldsPtcSysPlay() {
@@ -190,7 +190,9 @@ void GamePanelBase::GoldsPtcSysPlay() {
 }
 
 void GamePanelBase::Complete() {
-  SoundManager::Instance()->PlayOneShot(fmt::format("encourage{}", Stage::level % 6));
+  static constexpr std::array<Clip, 6> kCheers{"encourage0", "encourage1", "encourage2",
+                                               "encourage3", "encourage4", "encourage5"};
+  SoundManager::Instance()->PlayOneShot(kCheers[Stage::level % kCheers.size()]);
   SoundManager::Instance()->CallVibration(20);
   for (const auto& effect : victoryParticel) effect->SetActive(true);
 }
@@ -198,7 +200,7 @@ void GamePanelBase::Complete() {
 Task GamePanelBase::OnBomb(Ref<Block> block, Vec3 lightPos) {
   // This board has not been counted yet. After the last one the win takes care of the bars.
   if (Stage::completeCount < Stage::target - 1) HideBars();
-  const Ref<Node> light = SpawnEffect("BombLight", lightPos);
+  const Ref<Node> light = SpawnEffect("Prefabs/Game/BombLight", lightPos);
   Node& flash = anim_light_mask->node();
   flash.SetActive(true);
   co_await Seconds(0.1);
@@ -214,7 +216,7 @@ Task GamePanelBase::OnBomb(Ref<Block> block, Vec3 lightPos) {
 }
 
 void GamePanelBase::Splinter(const Block& block) {
-  Node& blast = SpawnEffect("BombBlast", block.node().Position());
+  Node& blast = SpawnEffect("Prefabs/Game/BombBlast", block.node().Position());
   blast.SetRotation(block.node().Rotation());
   blast.Get<ParticleSystem>()->color = bombParticel_Material.at(block.layer);
   for (ParticleSystem* particles : blast.GetAllInChildren<ParticleSystem>()) {

@@ -5,6 +5,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameData.h"
+#include "core/Prefab.h"
 #include "core/ShareClass.h"
 #include "core/analytics/ReportManager.h"
 #include "core/popup/PopupManager.h"
@@ -122,7 +123,7 @@ void GamePanelBase::OpenInput() {
 
 Task GamePanelBase::GiveTimeBonus() {
   ClearMyself(false, {kTop}, 0.3f);
-  const Ref<BoosterItem> cell = Instantiate<BoosterItem>("Prefabs/Popup/Item/TimeItem", node());
+  const Ref<BoosterItem> cell = Instantiate<BoosterItem>(Prefab("Prefabs/Popup/Item/TimeItem"), node());
   cell->node().SetPosition({0, 0.6f * countdownTrs->Position().y, 0});
   cell->node().SetLocalScale(0);
   cell->Init(RewardType_In::Time_Start, 0, "+" + std::to_string(BonusSeconds()), false);

@@ -5,6 +5,7 @@
 
 #include "core/Device.h"
 #include "core/EventManager.h"
+#include "core/Prefab.h"
 #include "core/ShareClass.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/CircleUtils.h"
@@ -226,7 +227,7 @@ void Block::ExeFrameStep(const Camera& camera) {
 }
 
 void Block::PlayClearParticles() const {
-  auto& splinters = Instantiate<ParticleSystem>("Prefabs/Game/BlockCompletePS", Engine::Current().scene());
+  auto& splinters = Instantiate<ParticleSystem>(Prefab("Prefabs/Game/BlockCompletePS"), Engine::Current().scene());
   Node& burst = splinters.node();
   splinters.color = kSplinterColors[device::Rng().Range(0, static_cast<int>(kSplinterColors.size()))];
   burst.ChildAt(0).Get<ParticleSystem>()->color = splinters.color;

@@ -20,7 +20,7 @@ constexpr int kLiftedOrder = 54;
 constexpr int kHighlightedOrder = 149;
 constexpr int kHiddenThreadOrder = -1;
 
-void SoundOfScrew(const std::string& clip, HapticKind haptic) {
+void SoundOfScrew(Clip clip, HapticKind haptic) {
   SoundManager::Instance()->PlayOneShot(clip);
   SoundManager::Instance()->New_CallVibration(haptic);
 }

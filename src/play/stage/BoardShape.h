@@ -22,6 +22,7 @@ struct BoardShape {
 
   /// By name; read on first use.
   static const std::map<std::string, BoardShape>& All();
+  static std::string TemplatePath(const std::string& name) { return "Prefabs/Element/" + name; }
   static std::string PicturePath(const std::string& name) { return "Sprites/Block/" + name; }
   static std::string TintPath(int layer) { return "Sprites/Block/tint_" + std::to_string(layer); }
 };

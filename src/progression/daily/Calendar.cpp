@@ -1,8 +1,7 @@
 #include "progression/daily/Calendar.h"
 
-#include <fmt/format.h>
-
 #include "core/GameData.h"
+#include "core/ShareClass.h"
 #include "core/ads/AdManager.h"
 #include "core/app/SceneManager.h"
 #include "core/popup/PopupManager.h"
@@ -11,7 +10,7 @@
 namespace quillon {
 
 void Calendar::OnEnable() {
-  BG->sprite = Sprite::Load(fmt::format("Sprites/Background/{}", GameData::BGIndex()));
+  BG->sprite = Sprite::Load(ShareClass::BackgroundPicture(GameData::BGIndex()));
   OnScreenResize();
 }
 

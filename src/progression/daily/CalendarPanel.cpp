@@ -23,8 +23,8 @@ namespace quillon {
 namespace {
 
 constexpr int kMaxStars = CalendarData::kMaxStars;
-constexpr std::array monthStr{"January", "February", "March",     "April",   "May",      "June",
-                              "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<TextKey, 12> monthStr{"January", "February", "March",     "April",   "May",      "June",
+                                           "July",    "August",   "September", "October", "November", "December"};
 
 int Sum(const std::vector<int>& stars) { return std::reduce(stars.begin(), stars.end()); }
 
@@ -116,7 +116,7 @@ void CalendarPanel::UpdateGrid() {
     data->thisORlast ? dateList[day]->UpdateView(day, stars) : dateList[day]->UpdateViewLastMonth(day, stars);
   }
   const bool full = data->monthConfig().Full();
-  btnText->text = Localized(full ? "Return" : "Play");
+  btnText->text = full ? Localized("Return") : Localized("Play");
   dateList[data->CurrentIndex()]->SetSelect(!full);
 }
 

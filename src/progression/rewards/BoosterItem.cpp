@@ -161,8 +161,7 @@ void BoosterItem::OnAchievementBoostersAdd_NoBack(Vec3 tarPos, Ref<Node> myParen
   OnAchievementBoostersAdd(tarPos, {.myParent = std::move(myParent), .timeShow = timeShow, .scaleMulp = scaleMulp});
 }
 
-void BoosterItem::OnAchievementBoostersFade(Ref<Node> myParent, const std::string& soundKey,
-                                            const Action& callback_after) {
+void BoosterItem::OnAchievementBoostersFade(Ref<Node> myParent, Clip soundKey, const Action& callback_after) {
   TakeOff(*myParent);
   SoundManager::Instance()->PlayOneShot(soundKey);
   callback_after();

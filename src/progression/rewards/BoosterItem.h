@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/Gift.h"
+#include "core/Prefab.h"
+#include "core/sound/Clip.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 
@@ -19,7 +21,7 @@ struct BoosterFlight {
   Ref<Node> myParent;
   /// To a target object only: the target bounces when the cell lands.
   bool isTar_DoLoop = false;
-  std::string soundKey = "pick up";
+  Clip soundKey = "pick up";
   /// To a position only: the label shows this multiple of the count.
   int nux = 1;
   float timeShow = 1;
@@ -40,7 +42,7 @@ struct BoosterFlight {
 /// It has two faces: the UI face sorts with the screen around it, the world face above every popup.
 class BoosterItem : public Component {
  public:
-  static constexpr std::string_view kTemplate = "Prefabs/Popup/Item/BoosterItem";
+  static constexpr Prefab kTemplate = "Prefabs/Popup/Item/BoosterItem";
 
   RewardType_In type = RewardType_In::Null;
   int count = 0;
@@ -55,7 +57,7 @@ class BoosterItem : public Component {
 
   Ref<Node> particleSystem;
   /// The template of the burst at the landing.
-  std::string boosterPs;
+  Prefab boosterPs = "Prefabs/Popup/Item/BoosterBurst";
   Ref<Node> Light;
   Ref<Image> Icon_Icon;
   Ref<Text> countText;
@@ -85,7 +87,7 @@ class BoosterItem : public Component {
   /// Flies to a world position, tells nobody, and is destroyed.
   void OnAchievementBoostersAdd_NoBack(Vec3 tarPos, Ref<Node> myParent, float timeShow, float scaleMulp);
   /// Shrinks away where it stands; the callback runs at once.
-  void OnAchievementBoostersFade(Ref<Node> myParent, const std::string& soundKey, const Action& callback_after);
+  void OnAchievementBoostersFade(Ref<Node> myParent, Clip soundKey, const Action& callback_after);
 
   /// Frame every flight: the cell turns to its world face and counts as flying, and then as finished.
   void OnBeforeAchievement();

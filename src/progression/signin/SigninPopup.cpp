@@ -66,7 +66,7 @@ void SigninPopup::FollowDate() {
     index_ = kDays - 1;
     claims = kClaimsPerDay;
   }
-  note->text = Localized(heldBack ? "signin_play_more" : "signin_tomorrow");
+  note->text = heldBack ? Localized("signin_play_more") : Localized("signin_tomorrow");
   for (int day = 0; day < kDays; ++day) day < index_ ? items[day]->Received() : items[day]->Upcoming();
   ShowClaims(claims);
 }

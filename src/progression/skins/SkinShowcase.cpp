@@ -11,7 +11,7 @@ namespace quillon {
 
 void SkinShowcase::Wear(int kind, int index) {
   if (kind == skins::kBackground) {
-    background->sprite = Sprite::Load(fmt::format("Sprites/Background/{}", index));
+    background->sprite = Sprite::Load(ShareClass::BackgroundPicture(index));
   } else if (kind == skins::kBoard) {
     board->sprite = Sprite::Load(fmt::format("Sprites/Broad/board_{}", index));
   } else {

@@ -221,9 +221,7 @@ void Home::OnLanguageChange() {
   levelText->text = level >= kComingLevel ? "COMING" : Localized("homepage_level", level);
 }
 
-void Home::OnBackgroundChange() {
-  BG->sprite = Sprite::Load(fmt::format("Sprites/Background/{}", GameData::BGIndex()));
-}
+void Home::OnBackgroundChange() { BG->sprite = Sprite::Load(ShareClass::BackgroundPicture(GameData::BGIndex())); }
 
 void Home::OnHeadIconChange() { headIcon->sprite = HeadIconPopup::AvatarInUse(); }
 

@@ -14,14 +14,15 @@ namespace {
 struct Unlock {
   RewardType_In gift;
   RewardType_In cell;
-  const char* key;
+  TextKey title;
+  TextKey detail;
 };
 
 constexpr std::array kUnlocks{
-    Unlock{RewardType_In::Resets_Unlock, RewardType_In::Resets, "item_replay"},
-    Unlock{RewardType_In::Undos_Unlock, RewardType_In::Undos, "item_undo"},
-    Unlock{RewardType_In::Screwdrivers_Unlock, RewardType_In::Screwdrivers, "item_unscrew"},
-    Unlock{RewardType_In::Bombs_Unlock, RewardType_In::Bombs, "item_lighting"},
+    Unlock{RewardType_In::Resets_Unlock, RewardType_In::Resets, "item_replay", "item_replay_describe"},
+    Unlock{RewardType_In::Undos_Unlock, RewardType_In::Undos, "item_undo", "item_undo_describe"},
+    Unlock{RewardType_In::Screwdrivers_Unlock, RewardType_In::Screwdrivers, "item_unscrew", "item_unscrew_describe"},
+    Unlock{RewardType_In::Bombs_Unlock, RewardType_In::Bombs, "item_lighting", "item_lighting_describe"},
 };
 
 }  // namespace
@@ -30,8 +31,8 @@ void BoosterDetailPopup::OnPopupShow() {
   const auto unlock = std::ranges::find(kUnlocks, myType, &Unlock::gift);
   if (unlock == kUnlocks.end()) return;
   item->Init(unlock->cell, 0, "", false);
-  title->text = Localized(unlock->key);
-  detail->text = Localized(std::string(unlock->key) + "_describe");
+  title->text = Localized(unlock->title);
+  detail->text = Localized(unlock->detail);
 }
 
 void BoosterDetailPopup::OnClickContinue() {

@@ -45,7 +45,7 @@ void NewGameShowPopup::Dress(bool hard) {
   myBGImage->sprite = myBG_Sprite[hard];
   myPopImage->sprite = myPop_Sprite[hard];
   myBgMaskImage->sprite = myBGMask_Sprite[hard];
-  myNormalText->text = Localized(hard ? "stage_hard" : "stage_next");
+  myNormalText->text = hard ? Localized("stage_hard") : Localized("stage_next");
   myNormalText2->text = myNormalText->text + "======";
 
   const float reach = std::min(myNormalText2->PreferredWidth(), myNormalText2->node().Size().x) / 2;

@@ -19,13 +19,15 @@ struct Offer {
   int price;
   int sprite;
   RewardType video;
+  TextKey title;
+  TextKey pitch;
 };
 
 constexpr std::array kOffers{
-    Offer{PropType::Undo, 700, 1, RewardType::Undo},
-    Offer{PropType::Screwdriver, 800, 2, RewardType::Screwdriver},
-    Offer{PropType::Bomb_Block, 500, 3, RewardType::Bomb_Block},
-    Offer{PropType::Reset, 600, 0, RewardType::Reset},
+    Offer{PropType::Undo, 700, 1, RewardType::Undo, "item_undo", "item_undo_describe3"},
+    Offer{PropType::Screwdriver, 800, 2, RewardType::Screwdriver, "item_unscrew", "item_unscrew_describe3"},
+    Offer{PropType::Bomb_Block, 500, 3, RewardType::Bomb_Block, "item_lighting", "item_lighting_describe3"},
+    Offer{PropType::Reset, 600, 0, RewardType::Reset, "item_replay", "item_replay_describe3"},
 };
 
 const Offer& OfferOf(PropType booster) {
@@ -37,12 +39,10 @@ const Offer& OfferOf(PropType booster) {
 }  // namespace
 
 void PropAddPopup::OnPopupShow() {
-  const std::string key = "item_" + LanguageService::GetBoosterName(type);
-  title->text = Localized(key);
-  content->text = Localized(key + "_describe3");
-  Log::Debug("{} {} {}", static_cast<int>(type), title->text, content->text);
-
   const Offer& offer = OfferOf(type);
+  title->text = Localized(offer.title);
+  content->text = Localized(offer.pitch);
+  Log::Debug("{} {} {}", static_cast<int>(type), title->text, content->text);
   myPrice_ = offer.price;
   price->text = std::to_string(myPrice_);
   icon->sprite = sprites[offer.sprite];

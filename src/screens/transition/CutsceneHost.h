@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Prefab.h"
 #include "screens/transition/CutscensPopup.h"
 
 namespace quillon {
@@ -10,7 +11,7 @@ namespace quillon {
 class CutsceneHost : public Component {
  public:
   /// The overlay's template.
-  std::string cutscensPopupPre = "Prefabs/Game/CutscensPopup";
+  Prefab cutscensPopupPre = "Prefabs/Game/CutscensPopup";
   /// With none, the overlay stands at the top of the scene. It fits itself to the screen.
   Ref<Node> cutscensPopupParent;
   Ref<CutscensPopup> cutscensPopup;
