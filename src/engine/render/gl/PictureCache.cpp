@@ -37,34 +37,55 @@ std::size_t BytesOf(const Bitmap& bitmap) { return bitmap.pixels.size() * sizeof
 Region PictureCache::Picture(const TexturePtr& texture, Vec2 pixels, bool softEdge) {
   Entry& entry = entries_[texture.get()];
   if (entry.levels.empty()) {
-    Bitmap bitmap = texture->CopyPixels();
-    if (bitmap.pixels.empty()) bitmap = Bitmap(1, 1);
-    bitmap.Premultiply();
     entry.source = texture;
-    entry.bytes = BytesOf(bitmap);
-    entry.levels.push_back({std::move(bitmap), {}});
+    PixelsOf(entry, *texture, 0);
   }
   entry.lastFrame = frame_;
 
   const Vec2 enough = glm::max(pixels, Vec2(1, 1)) * kMostTexelsPerPixel;
   std::size_t index = 0;
-  for (; entry.levels[index].bitmap.width > enough.x && entry.levels[index].bitmap.height > enough.y; ++index) {
-    if (index + 1 < entry.levels.size()) continue;
-    entry.levels.push_back({entry.levels[index].bitmap.Halved(), {}});
-    entry.bytes += BytesOf(entry.levels.back().bitmap);
+  for (; entry.levels[index].size.x > enough.x && entry.levels[index].size.y > enough.y; ++index) {
+    if (index + 1 == entry.levels.size()) PixelsOf(entry, *texture, index + 1);
   }
   Level& level = entry.levels[index];
   std::optional<Region>& region = level.regions[softEdge];
-  if (!region) region = Upload(entry, level.bitmap, softEdge);
+  if (!region) {
+    PixelsOf(entry, *texture, index);
+    region = Upload(entry, level, softEdge);
+  }
   return *region;
 }
 
-Region PictureCache::Upload(Entry& entry, const Bitmap& bitmap, bool softEdge) {
-  const Bitmap padded = WithGutter(bitmap, softEdge);
+const Bitmap& PictureCache::PixelsOf(Entry& entry, const Texture& texture, std::size_t index) {
+  if (index == entry.levels.size()) entry.levels.emplace_back();
+  Level& level = entry.levels[index];
+  if (!level.bitmap.pixels.empty()) return level.bitmap;
+  Bitmap bitmap;
+  if (index == 0) {
+    bitmap = texture.CopyPixels();
+    if (bitmap.pixels.empty()) bitmap = Bitmap(1, 1);
+    bitmap.Premultiply();
+  } else {
+    bitmap = PixelsOf(entry, texture, index - 1).Halved();
+  }
+  Keep(entry, level, std::move(bitmap));
+  return level.bitmap;
+}
+
+void PictureCache::Keep(Entry& entry, Level& level, Bitmap bitmap) {
+  entry.bytes -= BytesOf(level.bitmap);
+  level.bitmap = std::move(bitmap);
+  level.size = {level.bitmap.width, level.bitmap.height};
+  entry.bytes += BytesOf(level.bitmap);
+}
+
+Region PictureCache::Upload(Entry& entry, Level& level, bool softEdge) {
+  const Bitmap padded = WithGutter(level.bitmap, softEdge);
   if (Atlas::Takes(padded)) return atlas_.Add(padded, kGutter);
   entry.bytes += BytesOf(padded);
   const Region region = entry.ownPages.emplace_back(padded.width, padded.height).Put(padded, 0, 0, kGutter);
   if (padded.IsOpaque()) entry.opaquePages.push_back(region.page);
+  Keep(entry, level, {});
   return region;
 }
 

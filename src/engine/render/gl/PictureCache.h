@@ -46,7 +46,10 @@ class PictureCache {
 
  private:
   struct Level {
-    Bitmap bitmap;                                 ///< Premultiplied.
+    /// Premultiplied. Given up once it has a page of its own, since that page outlives the atlas; made again if a
+    /// smaller copy or the other edge is wanted.
+    Bitmap bitmap;
+    glm::ivec2 size{0};
     std::array<std::optional<Region>, 2> regions;  ///< By soft edge.
   };
   struct Entry {
@@ -58,7 +61,10 @@ class PictureCache {
     long lastFrame = 0;
   };
 
-  Region Upload(Entry& entry, const Bitmap& bitmap, bool softEdge);
+  Region Upload(Entry& entry, Level& level, bool softEdge);
+  /// The pixels of that level, made again from the texture if they were given up.
+  const Bitmap& PixelsOf(Entry& entry, const Texture& texture, std::size_t index);
+  void Keep(Entry& entry, Level& level, Bitmap bitmap);
   void DropIdleTextures();
   void ClearAtlas();
 
