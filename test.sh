@@ -6,6 +6,7 @@ cd "$(dirname "$(realpath "$0")")"
 
 check_format() {
   find src tools tests \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 clang-format-16 --dry-run --Werror
+  tools/check-includes.sh
 }
 
 # Builds a preset and runs its tests; further arguments go to ctest.

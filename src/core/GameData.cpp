@@ -20,7 +20,6 @@ namespace {
 constexpr const char* kSkinKey = "SkinSaveKey";
 constexpr const char* kRecordKey = "RecordSaveKey";
 constexpr int kStartCoins = 500;
-constexpr int kLongestStreak = 3;
 constexpr int kFirstStreakLevel = 4;
 constexpr int kMostLaunches = 999;
 constexpr int kRated = 5;
@@ -254,7 +253,6 @@ void GameData::Sigin(const std::string& time) {
 }
 
 int GameData::IsNewDay() {
-  constexpr int kClaimsPerDay = 2;
   if (device::Prefs().GetString("DailySignInTime") != timeString()) SetIsNewDay(0);
   return saved::Count("IsNewDay", 0, kClaimsPerDay);
 }

@@ -21,7 +21,12 @@ struct LevelData;
 class GameData : public Singleton<GameData> {
  public:
   /// Stages count from 0; shown level n plays stages 2n - 2 and 2n - 1.
-  static constexpr int kLastStage = 3399;
+  static constexpr int kStageCount = 3400;
+  static constexpr int kLastStage = kStageCount - 1;
+  /// The longest win streak that counts.
+  static constexpr int kLongestStreak = 3;
+  /// How many times a day the sign-in hands out its reward.
+  static constexpr int kClaimsPerDay = 2;
   static constexpr int kHeadIconCount = 16;
   /// The shown levels whose gifts hand out these boosters.
   static constexpr int Undo_Unlock_Level = 2;

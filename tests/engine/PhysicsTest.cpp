@@ -34,6 +34,9 @@ const std::vector<Path> kBar{
 const std::vector<Path> kRing{Circle(1.84f, 24), Box(kDrill, Vec2(0.34f)), Circle(0.74f, 40)};
 
 class Physics : public testing::Test {
+ public:
+  ~Physics() override { EXPECT_EQ(engine.ErrorCount(), 0) << engine.LastError(); }
+
  protected:
   struct Board {
     Node& node;
@@ -41,8 +44,6 @@ class Physics : public testing::Test {
     Rigidbody2D& body;
     HingeJoint2D& hinge;
   };
-
-  ~Physics() override { EXPECT_EQ(engine.ErrorCount(), 0) << engine.LastError(); }
 
   Board AddBoard(const std::vector<Path>& paths, Vec2 at) {
     Node& node = engine.scene().Child().At(at.x, at.y);

@@ -43,8 +43,9 @@ TEST_F(ScrollWidgetsTest, ACarouselSettlesInTheDirectionOfTheDragAndStopsAtItsEn
                                   scroll.content = view.Child().Sized(1200, 200);
                                   scroll.leftBtn = view.Child();
                                   scroll.rightBtn = view.Child();
-                                  for (float x = 0; x < 1200; x += 200)
-                                    scroll.items.emplace_back(scroll.content->Child().At(x, 0).Add<DampScrollItem>());
+                                  for (int x = 0; x < 1200; x += 200)
+                                    scroll.items.emplace_back(
+                                        scroll.content->Child().At(static_cast<float>(x), 0).Add<DampScrollItem>());
                                 })
                         .Get<DampScroll>();
   game.Tick();

@@ -7,13 +7,13 @@ Other asset scripts can make their own `Picture`s and hand them to `build_pictur
 import argparse
 import hashlib
 import json
-import os
 import re
 import subprocess
 import sys
-from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path
+
+from remake import remake, write_json
 
 DEFS_FILES = "_*.svg"
 ROOT_TAG = re.compile(r"<svg\b[^>]*>")
@@ -98,17 +98,6 @@ def render(picture, target):
     target.write_bytes(result.stdout)
 
 
-def write_json(target, value):
-    """Leaves an unchanged file untouched, and never leaves half a file behind."""
-    text = json.dumps(value, ensure_ascii=False, sort_keys=True) + "\n"
-    if target.exists() and target.read_text(encoding="utf-8") == text:
-        return
-    target.parent.mkdir(parents=True, exist_ok=True)
-    draft = target.with_suffix(".tmp")
-    draft.write_text(text, encoding="utf-8")
-    draft.replace(target)
-
-
 def build_pictures(pictures, out_dir, name):
     """Draws the pictures that changed, removes those that `name` no longer has, and writes Index/<name>.json.
 
@@ -121,23 +110,19 @@ def build_pictures(pictures, out_dir, name):
             raise ArtError(f"{picture.path}: made by two sources")
         index[picture.path] = picture.index_entry()
 
+    by_path = {picture.path: picture for picture in pictures}
+
     def png(path):
         return out_dir / f"{path}.png"
 
-    cache_file = out_dir / ".cache" / f"{name}.json"
-    cached = json.loads(cache_file.read_text(encoding="utf-8")) if cache_file.exists() else {}
-    hashes = {picture.path: hashlib.sha256(picture.svg.encode()).hexdigest() for picture in pictures}
-    for path in cached.keys() - hashes.keys():
-        png(path).unlink(missing_ok=True)
-
-    changed = [p for p in pictures if cached.get(p.path) != hashes[p.path] or not png(p.path).exists()]
-    # Until all of them are drawn they count as unknown, so that a failed run cannot leave a wrong file trusted.
-    write_json(cache_file, hashes | {picture.path: None for picture in changed})
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
-        list(pool.map(lambda picture: render(picture, png(picture.path)), changed))
-    write_json(cache_file, hashes)
+    drawn = remake(
+        out_dir / ".cache" / f"{name}.json",
+        {picture.path: hashlib.sha256(picture.svg.encode()).hexdigest() for picture in pictures},
+        png,
+        lambda path: render(by_path[path], png(path)),
+    )
     write_json(out_dir / "Index" / f"{name}.json", index)
-    return len(changed)
+    return drawn
 
 
 def main():

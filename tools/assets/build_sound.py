@@ -4,15 +4,15 @@
 import argparse
 import configparser
 import hashlib
-import json
 import os
 import re
 import subprocess
 import sys
 import tempfile
-from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path
+
+from remake import remake
 
 RATE = 44100
 SOUNDFONT = os.environ.get("QUILLON_SOUNDFONT", "/usr/share/sounds/sf2/TimGM6mb.sf2")
@@ -148,7 +148,10 @@ def build_clips(recipes, out_dir):
     def ogg(name):
         return clips / f"{name}.ogg"
 
-    def build(recipe):
+    by_name = {recipe.name: recipe for recipe in recipes}
+
+    def build(name):
+        recipe = by_name[name]
         try:
             with tempfile.TemporaryDirectory() as scratch:
                 render(recipe, ogg(recipe.name), Path(scratch))
@@ -157,17 +160,7 @@ def build_clips(recipes, out_dir):
 
     method = Path(__file__).read_bytes() + SOUNDFONT.encode()
     hashes = {recipe.name: hashlib.sha256(method + repr(recipe).encode()).hexdigest() for recipe in recipes}
-    cached = json.loads(stamps.read_text(encoding="utf-8")) if stamps.exists() else {}
-    for name in cached.keys() - hashes.keys():
-        ogg(name).unlink(missing_ok=True)
-
-    changed = [r for r in recipes if cached.get(r.name) != hashes[r.name] or not ogg(r.name).exists()]
-    # A failed run must not leave a half-made clip trusted.
-    stamps.write_text(json.dumps(hashes | {recipe.name: None for recipe in changed}), encoding="utf-8")
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
-        list(pool.map(build, sorted(changed, key=lambda recipe: -recipe.length)))
-    stamps.write_text(json.dumps(hashes), encoding="utf-8")
-    return len(changed)
+    return remake(stamps, hashes, ogg, build, first=lambda name: -by_name[name].length)
 
 
 def main():

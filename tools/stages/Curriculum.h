@@ -2,12 +2,13 @@
 
 #include <vector>
 
+#include "core/GameData.h"
 #include "drive/Plan.h"
 #include "stages/layout/Composer.h"
 
 namespace quillon::stages {
 
-inline constexpr int kStageCount = 3400;
+inline constexpr int kStageCount = GameData::kStageCount;
 inline constexpr int kTeachingStages = 2, kDailyStages = 120;
 
 /// A run of levels, and how many boards their first and second stages have.

@@ -81,7 +81,7 @@ Design DesignStage(StageId stage, const std::set<std::uint64_t>& taken) {
 
 std::optional<std::vector<Move>> FindProvenPlan(const Venue& venue, int searches, int effort, Dice& dice) {
   for (int search = 0; search < searches; ++search) {
-    const auto moves = SearchPlan(venue, effort, dice);
+    auto moves = SearchPlan(venue, effort, dice);
     if (!moves) break;
     try {
       // The slow pace first: the search has played the quick one, which is the least likely to fail.

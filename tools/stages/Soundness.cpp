@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "play/pieces/Hole.h"
 #include "stages/layout/Footprint.h"
 #include "stages/layout/Panel.h"
 
@@ -9,8 +10,6 @@ namespace quillon::stages {
 namespace {
 
 constexpr float kHoleSpacing = 1;
-constexpr float kHoleRadius = 0.42f;
-constexpr float kScrewRadius = 0.28f;
 /// Positions closer than this look the same to a player.
 constexpr float kLikeness = 0.25f;
 
@@ -28,7 +27,7 @@ std::optional<std::string> FindHoleFlaw(const LevelData& stage, const std::vecto
   bool anyFree = false;
   for (int hole = 0; hole < std::ssize(stage.holes); ++hole) {
     const Point place = stage.holes[hole].pos;
-    if (glm::any(glm::greaterThan(glm::abs(place) + kHoleRadius, PanelReach(stage.cameraSize)))) {
+    if (glm::any(glm::greaterThan(glm::abs(place) + Hole::kScrewAreaRadius, PanelReach(stage.cameraSize)))) {
       return fmt::format("hole {} is off the panel", hole);
     }
     if (AnyWithin(before, place, kHoleSpacing)) return fmt::format("hole {} is too close to another", hole);
@@ -38,7 +37,7 @@ std::optional<std::string> FindHoleFlaw(const LevelData& stage, const std::vecto
     if (screw && locked) return fmt::format("hole {} is locked with a screw in it", hole);
     bool covered = false;
     for (std::size_t board = 0; board < wood.size(); ++board) {
-      if (wood[board].Depth(place) < -kScrewRadius || Holds(Drilled(stage.blocks[board]), place)) continue;
+      if (wood[board].Depth(place) < -Hole::kScrewRadius || Holds(Drilled(stage.blocks[board]), place)) continue;
       if (screw) return fmt::format("the screw in hole {} stands in the solid wood of board {}", hole, board);
       covered = true;
     }

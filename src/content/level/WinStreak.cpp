@@ -1,13 +1,12 @@
 #include "content/Registry.h"
 #include "content/level/LevelKit.h"
+#include "core/GameData.h"
 #include "engine/ui/LayoutGroup.h"
 #include "screens/level/ConvicDetailPopup.h"
 #include "screens/level/CorVic.h"
 
 namespace quillon {
 namespace {
-
-constexpr int kLongestStreak = 3;
 
 std::string BadgeOf(int streak) { return "streak_" + std::to_string(streak); }
 
@@ -31,7 +30,7 @@ void BuildConvicDetail(Node& root) {
   Node& body = kit::PopupFrame(popup, "streak_title", {960, 1240});
   kit::Label(body, "streak_describe").Wrap(800, 2).At(0, 420);
 
-  for (int streak = 1; streak <= kLongestStreak; ++streak) {
+  for (int streak = 1; streak <= GameData::kLongestStreak; ++streak) {
     const kit::PicturePiece card = kit::Picture(body, "UI/card").Sized(264, 420).At(278.0f * (streak - 2), 110);
     auto& marker = card.node().Add<V_Number>();
     marker.v_count = streak;
@@ -52,7 +51,7 @@ CorVic& kit::StreakButton(Node& parent) {
   Node& plate = Picture(parent, "UI/pill").Named("Streak").Sized(380, 130);
   plate.Get<Image>()->borderScale = 1.6f;
   auto& row = plate.Add<CorVic>();
-  for (int id = 0; id < kLongestStreak; ++id) {
+  for (int id = 0; id < GameData::kLongestStreak; ++id) {
     const int streak = id + 1;
     const float x = 110.0f * (id - 1);
     const ButtonPiece button = TapArea(plate, 110, 130).At(x, 0).OnTap(HANDLER(row, OnClick, id));

@@ -17,8 +17,6 @@ namespace {
 // Every stage's plan is proven against the measures and materials in this file: prove them again after any change.
 constexpr float kDrilledHoleScale = 0.575f;
 constexpr float kDrilledHoleRadius = 0.30f;
-constexpr float kScrewRadius = 0.28f;
-constexpr float kScrewAreaRadius = 0.42f;
 constexpr float kFriction = 0.1f;
 /// Holes lie at least 1 apart, so no point belongs to two.
 constexpr float kTapRadius = 0.5f;
@@ -134,14 +132,14 @@ void BuildScrewBody(Hole& hole) {
   Node& body = hole.node().Child("ScrewBody").Hidden();
   auto& collider = body.Add<CircleCollider2D>();
   collider.owner = hole;
-  collider.radius = kScrewRadius;
+  collider.radius = Hole::kScrewRadius;
   collider.friction = kFriction;
   collider.SetLayer(layers::kScrew);
   hole.rb2d = body.Add<Rigidbody2D>();
   hole.rb2d->SetType(BodyType::Static);
 
   Node& area = body.Child("ScrewArea");
-  area.Add<Hole_ColTrigger>().Watch(Trigger(area, hole, layers::kScrewArea, kScrewAreaRadius));
+  area.Add<Hole_ColTrigger>().Watch(Trigger(area, hole, layers::kScrewArea, Hole::kScrewAreaRadius));
 }
 
 void BuildVideoLock(Hole& hole) {

@@ -21,7 +21,9 @@ std::vector<Vec3> Outline(Vec2 half) {
   std::vector<Vec3> points;
   for (int side = 0; side < 4; ++side) {
     const float count = std::round(glm::distance(corners[side], corners[side + 1]) / kSpacing);
-    for (float i = 0.5f; i < count; ++i) points.emplace_back(glm::mix(corners[side], corners[side + 1], i / count), 0);
+    for (int i = 0; i < count; ++i) {
+      points.emplace_back(glm::mix(corners[side], corners[side + 1], (static_cast<float>(i) + 0.5f) / count), 0);
+    }
   }
   return points;
 }

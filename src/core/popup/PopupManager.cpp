@@ -23,7 +23,7 @@ Ref<Popup> PopupManager::Show(PopupType type, int v_count, bool v1, float v2, co
   if (type == PopupType::Theme && anyShowing) return nullptr;
   if (IsShowing(type)) return type == PopupType::Signin ? nullptr : popups_[type];
 
-  const Ref<Popup> popup = ShowWithOutMask(type, v_count, v1, v2, v3);
+  Ref<Popup> popup = ShowWithOutMask(type, v_count, v1, v2, v3);
   FadeMaskIn();
   return popup;
 }

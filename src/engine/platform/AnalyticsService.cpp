@@ -11,7 +11,7 @@ namespace quillon {
 namespace {
 
 /// A full file replaces the one before it, so the two never hold more than twice this.
-constexpr std::uintmax_t kMostBytes = 256 * 1024;
+constexpr std::uintmax_t kMostBytes = std::uintmax_t{256} * 1024;
 
 std::string Line(const nlohmann::ordered_json& entry) {
   return entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';

@@ -63,10 +63,6 @@ void ParticleSystem::Stop() {
   }
 }
 
-void ParticleSystem::Clear() {
-  for (ParticleSystem* system : node().GetAllInChildren<ParticleSystem>()) system->startedAt_.reset();
-}
-
 bool ParticleSystem::IsPlaying() const { return startedAt_ && Clock() < EmissionEnd() + settings.lifetime.max; }
 
 void ParticleSystem::OnEnable() {

@@ -90,8 +90,6 @@ class ParticleSystem : public Graphic {
   void Play();
   /// Emits no more, here and below; the particles in the air live on.
   void Stop();
-  /// Stops, and removes the particles too.
-  void Clear();
   /// Whether it emits or may still have particles in the air.
   bool IsPlaying() const;
 

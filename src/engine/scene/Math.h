@@ -41,7 +41,7 @@ struct Rect {
 /// The rotation that turns about z, then x, then y, by the given degrees.
 Quat FromEuler(Vec3 degrees);
 /// The angles of `FromEuler`, each from 0 up to 360.
-Vec3 ToEuler(Quat rotation);
+Vec3 ToEuler(Quat q);
 /// The same angle from 0 up to 360.
 float WrapDegrees(float degrees);
 /// The shorter turn from one angle to another, from -180 to 180.

@@ -256,7 +256,6 @@ void Node::UpdateWorldMatrix() const {
   local[3] = {LocalPosition(), 1};
   world_ = parent_ ? parent_->WorldMatrix() * local : local;
   worldStale_ = false;
-  ++version_;
 }
 
 }  // namespace quillon

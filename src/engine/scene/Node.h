@@ -131,11 +131,6 @@ class Node final : public Object {
     if (worldStale_) UpdateWorldMatrix();
     return world_;
   }
-  /// Differs from an earlier answer if the node or an ancestor has been moved, turned, scaled or resized since.
-  std::uint32_t TransformVersion() const {
-    WorldMatrix();
-    return version_;
-  }
   /// A node has at most one, which must take itself off before it ends.
   void SetWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
   Vec3 ToWorld(Vec3 local) const { return WorldMatrix() * glm::vec4(local, 1); }
@@ -204,7 +199,6 @@ class Node final : public Object {
 
   TransformWatcher* watcher_ = nullptr;
   mutable Mat4 world_{1};
-  mutable std::uint32_t version_ = 0;
   mutable bool worldStale_ = true;
 };
 

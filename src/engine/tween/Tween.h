@@ -114,20 +114,20 @@ Tween Anchored(const Ref<Node>& node, Vec2 to, double seconds);
 Tween AnchoredX(const Ref<Node>& node, float to, double seconds);
 Tween AnchoredY(const Ref<Node>& node, float to, double seconds);
 /// From where the node stands through the world points, in straight lines, at an even pace before easing.
-Tween Path(const Ref<Node>& node, std::vector<Vec3> points, double seconds);
+Tween Path(const Ref<Node>& ref, std::vector<Vec3> points, double seconds);
 
 Tween Scale(const Ref<Node>& node, Vec3 to, double seconds);
 Tween Scale(const Ref<Node>& node, float to, double seconds);
 Tween ScaleY(const Ref<Node>& node, float to, double seconds);
 /// Quivers about the present scale, ever less, and ends on it.
-Tween ShakeScale(const Ref<Node>& node, float strength, int vibrations, double seconds);
+Tween ShakeScale(const Ref<Node>& ref, float strength, int vibrations, double seconds);
 
 /// In the world.
 Tween Rotate(const Ref<Node>& node, Vec3 degrees, double seconds, RotateMode mode = RotateMode::Shortest);
-Tween Rotate(const Ref<Node>& node, Quat to, double seconds);
+Tween Rotate(const Ref<Node>& ref, Quat to, double seconds);
 Tween LocalRotate(const Ref<Node>& node, Vec3 degrees, double seconds, RotateMode mode = RotateMode::Shortest);
 
-Tween Fade(const Ref<CanvasGroup>& group, float to, double seconds);
+Tween Fade(const Ref<CanvasGroup>& ref, float to, double seconds);
 
 }  // namespace tween
 }  // namespace quillon

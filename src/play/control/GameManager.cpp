@@ -31,7 +31,6 @@ constexpr float kMainClock = 180;
 constexpr float kShortClock = 10.5f;
 constexpr float kClockStep = 0.5f;
 constexpr int kFirstLosableLevel = 4;
-constexpr int kStageCount = 3400;
 
 bool AsksForRating(int levelShow) { return levelShow == 4 || levelShow == 8 || levelShow == 16; }
 
@@ -290,7 +289,7 @@ void GameManager::minLight_Get(bool on, Vec3 position) {
 // Developer controls
 
 void GameManager::OnNextBtnClick() {
-  if (level + 1 >= kStageCount) return;
+  if (level + 1 >= GameData::kStageCount) return;
   GameData::LevelAdd();
   JumpToStage();
 }
@@ -301,7 +300,7 @@ void GameManager::OnJumpClick() {
   const std::string& typed = inputField->Value();
   const char* end = typed.data() + typed.size();
   int number = 0;
-  if (std::from_chars(typed.data(), end, number).ptr != end || number < 1 || number > kStageCount) return;
+  if (std::from_chars(typed.data(), end, number).ptr != end || number < 1 || number > GameData::kStageCount) return;
   level = number - 1;
   GameData::SetLevel(level);
   Engine::Current().platform().Prefs().DeleteKey("NormalLevelData");

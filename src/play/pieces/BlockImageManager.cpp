@@ -11,7 +11,6 @@
 namespace quillon {
 namespace {
 
-constexpr int kStageCount = 3400;
 constexpr int kPixelsPerSlice = 400;
 /// What the plank's base picture shows.
 constexpr Vec2 kPlankSize{4.2f, 0.9f};
@@ -88,7 +87,7 @@ Task BlockImageManager::OnCreateBlocksIE() {
   isOpenCreateBlocksIE = true;
   co_await Seconds(1);
   const int stage = GameData::Level() + (GameData::Level() % 2 == 0 ? 1 : 2);
-  if (stage > Level_AllInit && stage < kStageCount) {
+  if (stage > Level_AllInit && stage < GameData::kStageCount) {
     co_await BuildStage(stage);
     Level_AllInit = stage;
   }

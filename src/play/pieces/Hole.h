@@ -36,6 +36,10 @@ class Hole : public Component {
     Ref<Node> blockTrs;
   };
 
+  /// The screw's collider, and the trigger round it that a raised board has to leave. Stage plans are proven
+  /// against both: prove them again after any change.
+  static constexpr float kScrewRadius = 0.28f;
+  static constexpr float kScrewAreaRadius = 0.42f;
   /// Wood within this distance of the centre is in a screw's way.
   static constexpr float kInnerRadius = 0.2371875f;
   /// Wood within this distance would be grazed by it.

@@ -13,12 +13,6 @@
 #include "screens/widgets/GameTip.h"
 
 namespace quillon {
-namespace {
-
-constexpr int kClaimsPerDay = 2;
-
-}  // namespace
-
 const std::vector<Gift>& SigninPopup::RewardsOf(int day) {
   using enum RewardType_In;
   static const std::array<std::vector<Gift>, kDays> rewards{{
@@ -34,7 +28,7 @@ const std::vector<Gift>& SigninPopup::RewardsOf(int day) {
 }
 
 bool SigninPopup::Open() {
-  if (opened || GameData::IsNewDay() == kClaimsPerDay) return false;
+  if (opened || GameData::IsNewDay() == GameData::kClaimsPerDay) return false;
   if (GameData::SigninDay() % kDays == 0 && GameData::Level_Show() < GameData::SigninDay()) {
     GameTip::Send("Please complete more levels to check in");
     return false;
@@ -64,7 +58,7 @@ void SigninPopup::FollowDate() {
   if (heldBack) {
     GameTip::Send("Please complete more levels to check in(double sign day).");
     index_ = kDays - 1;
-    claims = kClaimsPerDay;
+    claims = GameData::kClaimsPerDay;
   }
   note->text = heldBack ? Localized("signin_play_more") : Localized("signin_tomorrow");
   for (int day = 0; day < kDays; ++day) day < index_ ? items[day]->Received() : items[day]->Upcoming();
@@ -76,8 +70,8 @@ void SigninPopup::ShowClaims(int claims) {
   receive_Claim_Btn->SetActive(claims == 0);
   receive_Double->SetActive(claims == 0);
   receive_ClaimContent_Btn->SetActive(claims == 1);
-  note->node().SetActive(claims == kClaimsPerDay);
-  claims < kClaimsPerDay ? items[index_]->Select() : items[index_]->Received();
+  note->node().SetActive(claims == GameData::kClaimsPerDay);
+  claims < GameData::kClaimsPerDay ? items[index_]->Select() : items[index_]->Received();
 }
 
 void SigninPopup::OnSignClick() {
@@ -94,7 +88,7 @@ void SigninPopup::OnContinueClick() {
 void SigninPopup::OnRewardFinish() {
   if (AdManager::rewardType != RewardType::SigninDouble) return;
   FollowDate();
-  if (claims_ < kClaimsPerDay) GetReward(kClaimsPerDay - claims_);
+  if (claims_ < GameData::kClaimsPerDay) GetReward(GameData::kClaimsPerDay - claims_);
 }
 
 void SigninPopup::GetReward(int rewardCount) {
@@ -109,7 +103,7 @@ void SigninPopup::GetReward(int rewardCount) {
 }
 
 void SigninPopup::OnRewardHandedOver() {
-  if (claims_ == kClaimsPerDay) ForceHide();
+  if (claims_ == GameData::kClaimsPerDay) ForceHide();
   ShareClass::CloseInput = false;
 }
 

@@ -8,10 +8,10 @@
 #include "engine/render/Text.h"
 #include "engine/scene/Canvas.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Toggle.h"
 #include "support/EngineTest.h"
 
 namespace quillon {
@@ -80,7 +80,7 @@ void AddControls(Node& canvas) {
   button.node().Add<Button>();
   button.material->SetFloat("_RunTime", 0.2f);
   Label(button.node(), "Play", 72, {0, 10}, Rgb(0x27761b));
-  Picture(canvas, "UI/switch_on", {10, 150}).node().Add<Toggle>();
+  Picture(canvas, "UI/switch_on", {10, 150});
   Node& field = Picture(canvas, "UI/pill", {320, 150}, {380, 90}).node();
   auto& input = field.Add<InputField>();
   input.label = Label(field, "", 44, {}, {});

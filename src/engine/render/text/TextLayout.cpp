@@ -15,7 +15,7 @@ constexpr std::u32string_view kCloseTag = U"</color>";
 constexpr std::u32string_view kNeverStartsALine = U"，。、！？：；）》」』”’…%,.!?:;)";
 constexpr std::u32string_view kNeverEndsALine = U"（《「『“‘(";
 
-bool IsOneOf(char32_t code, std::u32string_view set) { return set.find(code) != set.npos; }
+bool IsOneOf(char32_t code, std::u32string_view set) { return set.find(code) != std::u32string_view::npos; }
 
 bool IsIdeograph(char32_t code) { return code >= 0x2E80; }
 
@@ -28,7 +28,7 @@ bool CanBreakBetween(char32_t before, char32_t after) {
 std::optional<Pixel> TakeColorTag(std::u32string_view& text) {
   if (!text.starts_with(kOpenTag)) return {};
   const std::size_t close = text.find(U'>');
-  if (close == text.npos) return {};
+  if (close == std::u32string_view::npos) return {};
   std::string digits = EncodeUtf8(text.substr(kOpenTag.size(), close - kOpenTag.size()));
   if (digits.size() == 6) digits += "ff";
   std::uint32_t rgba = 0;

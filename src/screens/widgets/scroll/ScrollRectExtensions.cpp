@@ -37,8 +37,9 @@ Task GlideTo(Ref<ScrollRect> view, float position, float duration) {
   } else if (view->vertical) {
     target.y = CalculateVerticalPosition(*view, position);
   }
-  for (float elapsed = 0; elapsed < duration; elapsed += kTickSeconds) {
-    view->SetNormalizedPosition(glm::mix(start, target, elapsed / duration));
+  const int ticks = TicksFor(duration);
+  for (int tick = 0; tick < ticks; ++tick) {
+    view->SetNormalizedPosition(glm::mix(start, target, static_cast<float>(tick) / static_cast<float>(ticks)));
     co_await NextFrame();
   }
   view->SetNormalizedPosition(target);
