@@ -41,9 +41,9 @@ void AddWoodenPanel(Node& root, GameManagerBase& controller, GamePanelBase& pane
 }
 
 void AddCoinCounter(GameManagerBase& controller, GamePanelBase& panel) {
-  Node& bar = panel.node().Child("CoinBar").Anchored(anchor::kTop).At(-385, kTopRow).Hidden();
+  Node& bar = panel.node().Child("CoinBar").Anchored(anchor::kTop).At(kCoinBarPlace.x, kCoinBarPlace.y).Hidden();
   panel.animRt_Left.emplace_back(bar);
-  const CounterParts counter = Counter(bar, "coin", 236);
+  const CounterParts counter = Counter(bar, "coin", kCoinBarWidth);
   counter.root.name = "GoldCounter";
   panel.GoldsCounter = counter.root;
   panel.GoldsParticel = Instantiate<ParticleSystem>("Prefabs/Game/CoinSparkle", counter.icon);
