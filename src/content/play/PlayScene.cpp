@@ -83,7 +83,7 @@ void AddBoosterBadges(Node& face, PropBtn& button) {
   button.addGo = Badge(face, Green).root.At(76, 74).Scaled(1.08f);
   Icon(*button.addGo, "plus", 42).At(0, 2);
 
-  button.freeGo = Picture(face, "UI/button_green").Sized(150, 72).At(30, 86).Hidden();
+  button.freeGo = Picture(face, "UI/button_green").Sized(150, 72).At(0, 88).Hidden();
   Label(*button.freeGo, "free").Font(36).Width(120).Outlined(Green).At(0, 5);
 
   button.lockGo = Picture(face, "UI/button_grey").Stretched();
