@@ -1,6 +1,7 @@
 #include "content/Registry.h"
 #include "content/level/LevelKit.h"
 #include "content/level/OfferKit.h"
+#include "content/play/PlayScene.h"
 #include "content/rewards/RewardKit.h"
 #include "progression/coins/CoinType1.h"
 #include "progression/rewards/BoosterItem.h"
@@ -18,13 +19,17 @@ constexpr float kChoiceX = 212;
 constexpr float kChoiceY = -232;
 constexpr float kShowpieceY = 230;
 
-/// The display in play counts only the level's coins, so an offer shows the player's own above its frame.
-Node& Purse(Node& body) { return kit::CoinCounter(body, {.add = false}).node().Anchored(anchor::kTop).At(0, 150); }
+/// The display in play counts only the level's coins, so an offer shows the player's own in front of that counter,
+/// where it hides it whole rather than half hiding the clock or the title.
+Node& Purse(Popup& popup) {
+  Node& purse = kit::CoinCounter(popup.node(), {.add = false, .width = kit::kCoinBarWidth}).node();
+  return purse.Anchored(anchor::kTop).At(kit::kCoinBarPlace.x, kit::kCoinBarPlace.y);
+}
 
 /// All of a continue offer but its choices.
 Node& ContinueFrame(ContinueOffer& popup, const std::string& topic, std::string_view icon) {
   Node& body = kit::PopupFrame(popup, topic + "_title", {980, 1160});
-  Purse(body);
+  Purse(popup);
   constexpr float kFaceY = 180;
   Node& face = kit::WarningFlip(popup, body, kFaceY, {830, 550});
   kit::Showpiece(face, icon, kShowpieceY - kFaceY + 10);
@@ -65,7 +70,7 @@ void BuildPropAdd(Node& root) {
   auto& popup = root.Add<PropAddPopup>();
   const kit::FrameParts frame = kit::PopupFrame(popup, "", {980, 980});
   popup.title = frame.title;
-  popup.cointCount = Purse(frame);
+  popup.cointCount = Purse(popup);
   popup.icon = kit::Showpiece(frame, "undo", 150);
   kit::Lettering(frame, "x1").Font(80).Width(160).Outlined(kit::kInk).At(150, 20);
   popup.content = kit::Lettering(frame).Width(820).At(0, -140);

@@ -9,7 +9,9 @@
 namespace quillon {
 namespace {
 
-constexpr float kCell = 196;
+/// All sixteen avatars show at once, four by four.
+constexpr float kCell = 188, kGap = 8;
+constexpr float kGridHeight = 4 * kCell + 3 * kGap + 2 * kGap;
 
 void BuildCell(Node& root) {
   auto& item = root.Sized(kCell, kCell).Add<HeadIconItem>();
@@ -44,15 +46,14 @@ void BuildNameEditor(HeadIconPopup& popup, Node& body) {
 
 void BuildGrid(HeadIconPopup& popup, Node& body) {
   kit::Label(body, "profile_avatars").Font(46).Width(800).At(0, 250);
-  const auto tray = kit::Picture(body, "UI/card").Sized(856, 800).At(0, -205);
-  // The room below the last row lets the view open with that row in full sight.
-  ScrollRect& view = kit::ScrollView(tray, {840, 776}, 860);
+  const auto tray = kit::Picture(body, "UI/card").Sized(856, kGridHeight + 28).At(0, -208);
+  ScrollRect& view = kit::ScrollView(tray, {840, kGridHeight + 8}, kGridHeight + 8);
   popup.myScroller = view;
   popup.headRoot = view.content->Child("Avatars").Anchored(anchor::kTop).Pivoted(anchor::kTop);
   auto& grid = popup.headRoot->Add<LayoutGroup>();
   grid.columns = HeadIconPopup::kColumns;
-  grid.spacing = {10, 10};
-  grid.padding = {0, 8};
+  grid.spacing = {kGap, kGap};
+  grid.padding = {0, kGap};
   popup.HeadIconItemTemplate = BuildCell;
 }
 

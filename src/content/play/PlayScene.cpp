@@ -41,9 +41,9 @@ void AddWoodenPanel(Node& root, GameManagerBase& controller, GamePanelBase& pane
 }
 
 void AddCoinCounter(GameManagerBase& controller, GamePanelBase& panel) {
-  Node& bar = panel.node().Child("CoinBar").Anchored(anchor::kTop).At(-385, kTopRow).Hidden();
+  Node& bar = panel.node().Child("CoinBar").Anchored(anchor::kTop).At(kCoinBarPlace.x, kCoinBarPlace.y).Hidden();
   panel.animRt_Left.emplace_back(bar);
-  const CounterParts counter = Counter(bar, "coin", 236);
+  const CounterParts counter = Counter(bar, "coin", kCoinBarWidth);
   counter.root.name = "GoldCounter";
   panel.GoldsCounter = counter.root;
   panel.GoldsParticel = Instantiate<ParticleSystem>("Prefabs/Game/CoinSparkle", counter.icon);
@@ -83,7 +83,7 @@ void AddBoosterBadges(Node& face, PropBtn& button) {
   button.addGo = Badge(face, Green).root.At(76, 74).Scaled(1.08f);
   Icon(*button.addGo, "plus", 42).At(0, 2);
 
-  button.freeGo = Picture(face, "UI/button_green").Sized(150, 72).At(30, 86).Hidden();
+  button.freeGo = Picture(face, "UI/button_green").Sized(150, 72).At(0, 88).Hidden();
   Label(*button.freeGo, "free").Font(36).Width(120).Outlined(Green).At(0, 5);
 
   button.lockGo = Picture(face, "UI/button_grey").Stretched();

@@ -16,6 +16,9 @@ namespace quillon::kit {
 inline constexpr float kTopRow = -122;
 /// The same for the row below, where the clock is.
 inline constexpr float kSecondRow = -252;
+/// Where the level's coins are counted, and how wide that counter is.
+inline constexpr Vec2 kCoinBarPlace{-385, kTopRow};
+inline constexpr float kCoinBarWidth = 236;
 
 void AddPlayBasics(Node& root, const ScreenParts& screen, PlaySceneCtrl& scene, GameManagerBase& controller,
                    GamePanelBase& panel);

@@ -68,8 +68,8 @@ void BuildFlyCoin(Node& root) { root.Add<FlyCoin>().img = Icon(root, "coin", kCo
 }  // namespace
 
 CoinType1& CoinCounter(Node& parent, CoinCounterOptions options) {
-  const CounterParts parts = Counter(parent, "coin", 400);
-  auto& counter = parts.root.Sized(400, 104).Add<CoinType1>();
+  const CounterParts parts = Counter(parent, "coin", options.width);
+  auto& counter = parts.root.Sized(options.width, 104).Add<CoinType1>();
   counter.text = parts.number.Font(54).Stretched(76, 4, options.add ? 104 : 30, 0);
   counter.coinRt = parts.icon.Sized(kCounterCoinSize + 14, kCounterCoinSize + 14);
   counter.onTop = options.onTop;

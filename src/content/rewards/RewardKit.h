@@ -19,8 +19,9 @@ struct CoinCounterOptions {
   bool add = true;
   /// It is always drawn in front of the popups.
   bool onTop = false;
+  float width = 400;
 };
-/// The player's coins, 400 x 110.
+/// The player's coins, 104 high.
 CoinType1& CoinCounter(Node& parent, CoinCounterOptions options = {});
 
 /// A reward of the daily challenge, 220 x 220, that shows "Sprites/Icon/<icon>". Its count is left to code.

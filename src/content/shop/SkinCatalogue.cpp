@@ -1,9 +1,13 @@
+#include <algorithm>
+
 #include "content/Registry.h"
 #include "content/level/OfferKit.h"
 #include "content/shop/ShopKit.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/coins/CoinType1.h"
+#include "progression/skins/SkinKind.h"
 #include "progression/skins/SkinShowcase.h"
 #include "progression/skins/ThemeItem.h"
 #include "progression/skins/ThemePopup.h"
@@ -11,12 +15,28 @@
 namespace quillon {
 namespace {
 
-// From the banner up: the offer, the sheet with the grid, the tabs. The showcase takes what height is left.
-constexpr float kFooterHeight = 236, kGridHeight = 780, kSheetRim = 12, kTabHeight = 140;
+constexpr float kFooterHeight = 236, kSheetRim = 12, kTabHeight = 140;
 constexpr float kSheetBottom = kit::kBannerHeight + kFooterHeight;
-constexpr float kSheetTop = kSheetBottom + kGridHeight + 2 * kSheetRim;
-constexpr float kShowcaseBottom = kSheetTop + kTabHeight / 2 + 24;
 constexpr float kCellSize = 280;
+constexpr Vec2 kGridPadding{24, 22};
+/// The grid's height on the reference screen, where it shows two rows and a half.
+constexpr float kGridHeight = 780;
+
+/// From the banner up: the offer, the sheet with the grid, the tabs. The showcase takes what height is left, but on a
+/// taller screen the grid grows first, until it shows every row of the longest kind.
+struct Layout {
+  explicit Layout(float screenHeight) {
+    std::size_t most = 0;
+    for (int kind = 0; kind < skins::kKindCount; ++kind) most = std::max(most, skins::Locks(kind).size());
+    const auto rows = static_cast<float>((most + ThemePopup::kColumns - 1) / ThemePopup::kColumns);
+    const float whole = 2 * kGridPadding.y + rows * ThemePopup::kRowHeight - (ThemePopup::kRowHeight - kCellSize);
+    gridHeight = std::clamp(kGridHeight + screenHeight - Camera::kReferenceSize.y, kGridHeight, whole);
+  }
+  float SheetTop() const { return kSheetBottom + gridHeight + 2 * kSheetRim; }
+  float ShowcaseBottom() const { return SheetTop() + kTabHeight / 2 + 24; }
+
+  float gridHeight;
+};
 
 void BuildThemeItem(Node& root) {
   auto& item = root.Sized(kCellSize, kCellSize).Add<ThemeItem>();
@@ -32,11 +52,11 @@ void BuildThemeItem(Node& root) {
 }
 
 /// Two boards screwed to a panel, before the background.
-SkinShowcase& BuildShowcase(Node& root) {
-  Node& window = root.Child("Window").Stretched(0, kShowcaseBottom, 0, 0);
+SkinShowcase& BuildShowcase(Node& root, const Layout& layout) {
+  Node& window = root.Child("Window").Stretched(0, layout.ShowcaseBottom(), 0, 0);
   window.Add<RectClip>();
   const kit::PicturePiece background = kit::Picture(window, "Background/0").At(0, 120);
-  kit::Plank(root).Anchored(anchor::kBottom).At(0, kShowcaseBottom + 4);
+  kit::Plank(root).Anchored(anchor::kBottom).At(0, layout.ShowcaseBottom() + 4);
 
   auto& showcase = window.Child("Showcase").Stretched(0, 60, 0, 170).Add<SkinShowcase>();
   showcase.background = background;
@@ -55,7 +75,8 @@ SkinShowcase& BuildShowcase(Node& root) {
   return showcase;
 }
 
-void BuildTab(ThemePopup::Tab& tab, Node& sheet, float x, std::string_view icon, std::string key, TapHandler handler) {
+void BuildTab(ThemePopup::Tab& tab, Node& sheet, float gridHeight, float x, std::string_view icon, std::string key,
+              TapHandler handler) {
   const auto button = kit::Button(sheet, kit::Blue).Sized(324, kTabHeight).Anchored(anchor::kTop);
   button.At(x, kTabHeight / 2 + 6).OnTap(std::move(handler));
   kit::Picture(button, icon).Sized(88, 88).At(-104, kit::kFaceRise);
@@ -64,12 +85,12 @@ void BuildTab(ThemePopup::Tab& tab, Node& sheet, float x, std::string_view icon,
   tab.sprite_NoChose = tab.btn->sprite;
   tab.sprite_Chose = Sprite::Load("Sprites/UI/button_orange");
 
-  tab.scroller = kit::ScrollView(sheet, {980, kGridHeight}, 0);
+  tab.scroller = kit::ScrollView(sheet, {980, gridHeight}, 0);
   tab.scroller->SetEnabled(false);
   auto& grid = tab.scroller->content->Add<LayoutGroup>();
   grid.columns = ThemePopup::kColumns;
   grid.spacing = {40, ThemePopup::kRowHeight - kCellSize};
-  grid.padding = {24, 22};
+  grid.padding = kGridPadding;
 }
 
 void BuildOffers(ThemePopup& popup, Node& footer) {
@@ -92,14 +113,18 @@ void BuildTheme(Node& root) {
   auto& popup = root.Add<ThemePopup>();
   popup.themeItemTemplate = BuildThemeItem;
   kit::Wall(popup);
-  popup.showcase = BuildShowcase(root);
+  const Layout layout(root.Size().y);
+  popup.showcase = BuildShowcase(root, layout);
 
-  Node& sheet = kit::Picture(root, "UI/bubble").Sized(1020, kSheetTop - kSheetBottom).Anchored(anchor::kBottom);
-  sheet.At(0, (kSheetTop + kSheetBottom) / 2);
-  BuildTab(popup.tabs[skins::kScrew], sheet, -338, "Gift/Skin_Screw_1", "skin_screws", HANDLER(popup, OnScrewBtnClick));
-  BuildTab(popup.tabs[skins::kBoard], sheet, 0, "Gift/Skin_Broad_1", "skin_boards", HANDLER(popup, OnBroadBtnClick));
-  BuildTab(popup.tabs[skins::kBackground], sheet, 338, "Gift/Skin_Bg_1", "skin_backgrounds",
-           HANDLER(popup, OnThemeBtnClick));
+  const float top = layout.SheetTop();
+  Node& sheet = kit::Picture(root, "UI/bubble").Sized(1020, top - kSheetBottom).Anchored(anchor::kBottom);
+  sheet.At(0, (top + kSheetBottom) / 2);
+  const auto tab = [&](int kind, float x, std::string_view icon, std::string key, TapHandler handler) {
+    BuildTab(popup.tabs[kind], sheet, layout.gridHeight, x, icon, std::move(key), std::move(handler));
+  };
+  tab(skins::kScrew, -338, "Gift/Skin_Screw_1", "skin_screws", HANDLER(popup, OnScrewBtnClick));
+  tab(skins::kBoard, 0, "Gift/Skin_Broad_1", "skin_boards", HANDLER(popup, OnBroadBtnClick));
+  tab(skins::kBackground, 338, "Gift/Skin_Bg_1", "skin_backgrounds", HANDLER(popup, OnThemeBtnClick));
   BuildOffers(popup, root.Child("Footer").Anchored(anchor::kBottom).At(0, kit::kBannerHeight + kFooterHeight / 2));
 
   popup.myCoin = kit::PageHeader(popup, true);
