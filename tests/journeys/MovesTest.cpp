@@ -57,6 +57,19 @@ TEST_F(Moves, AScrewThroughTheHoleOfASwingingBoardSnapsItBackAndPinsIt) {
   EXPECT_NEAR(DeltaDegrees(board(0).Angle(), 0), 0, 0.01);
 }
 
+// The hole that a screw has just left lets its boards go a moment later, unless a screw has come back into it.
+TEST_F(Moves, AScrewPutStraightBackIntoTheHoleJustLeftStillPinsItsBoard) {
+  Play(3);
+  Tap(1);
+  Tap(5);
+  Tap(2);
+  Tap(1);
+  game.Wait(2);
+  EXPECT_EQ(board(0).holes.size(), 2u);
+  EXPECT_FALSE(board(0).isDynamic());
+  EXPECT_EQ(board(1).holes.size(), 1u);
+}
+
 TEST_F(Moves, ALockedHoleOpensOnlyForAVideoWatchedToItsEnd) {
   Play(3);
   game.ads().SetMode(AdMode::kSkip);
