@@ -27,9 +27,9 @@ struct Start {
   glm::ivec2 screen = kScreens[seed % kScreens.size()];
 };
 
-std::string Rampage(Start start, int events) {
-  Driver game(
-      {.device = {.seed = static_cast<std::uint64_t>(start.seed), .size = start.screen}, .ads = kAdModes[start.ads]});
+std::string Rampage(Start start, int events, const std::string& assetsDir) {
+  Driver game({.device = {.assetsDir = assetsDir, .seed = static_cast<std::uint64_t>(start.seed), .size = start.screen},
+               .ads = kAdModes[start.ads]});
   SaveAtLevel(game, start.level, start.coins);
   game.Launch();
   Monkey monkey(game, start.seed);
@@ -39,7 +39,7 @@ std::string Rampage(Start start, int events) {
 
 }  // namespace
 
-Outcome RunMonkeys(int runs, int events, int firstSeed, int workers) {
+Outcome RunMonkeys(int runs, int events, int firstSeed, int workers, const std::string& assetsDir) {
   std::vector<std::string> names;
   for (int run = 0; run < runs; ++run) {
     const Start start{firstSeed + run};
@@ -47,7 +47,7 @@ Outcome RunMonkeys(int runs, int events, int firstSeed, int workers) {
   }
   std::map<std::string, int> visits;
   auto faults = RunTrials(
-      names, workers, [&](int run) { return Rampage({firstSeed + run}, events); },
+      names, workers, [&](int run) { return Rampage({firstSeed + run}, events, assetsDir); },
       [&](const std::string& answer) {
         for (const auto& [place, count] : nlohmann::json::parse(answer).get<decltype(visits)>()) visits[place] += count;
       });

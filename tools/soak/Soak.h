@@ -13,8 +13,9 @@ struct Outcome {
   std::vector<std::string> faults;
 };
 
-/// Monkeys of `events` each, taking the saves and the ad modes in turn. Run n has the seed `firstSeed` + n.
-Outcome RunMonkeys(int runs, int events, int firstSeed, int workers);
+/// Monkeys of `events` each, taking the saves and the ad modes in turn. Run n has the seed `firstSeed` + n. The stages
+/// are looked for in `assetsDir` first.
+Outcome RunMonkeys(int runs, int events, int firstSeed, int workers, const std::string& assetsDir = {});
 
 /// Kills the game during a play full of gifts and purchases on a real profile, and starts it again each time.
 Outcome RunKills(int kills, int workers);
