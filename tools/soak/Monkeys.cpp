@@ -27,8 +27,8 @@ struct Start {
   glm::ivec2 screen = kScreens[seed % kScreens.size()];
 };
 
-std::string Rampage(Start start, int events, const std::string& assetsDir) {
-  Driver game({.device = {.assetsDir = assetsDir, .seed = static_cast<std::uint64_t>(start.seed), .size = start.screen},
+std::string Rampage(Start start, int events) {
+  Driver game({.device = Device({.seed = static_cast<std::uint64_t>(start.seed), .size = start.screen}),
                .ads = kAdModes[start.ads]});
   SaveAtLevel(game, start.level, start.coins);
   game.Launch();
@@ -39,7 +39,7 @@ std::string Rampage(Start start, int events, const std::string& assetsDir) {
 
 }  // namespace
 
-Outcome RunMonkeys(int runs, int events, int firstSeed, int workers, const std::string& assetsDir) {
+Outcome RunMonkeys(int runs, int events, int firstSeed, int workers) {
   std::vector<std::string> names;
   for (int run = 0; run < runs; ++run) {
     const Start start{firstSeed + run};
@@ -47,7 +47,7 @@ Outcome RunMonkeys(int runs, int events, int firstSeed, int workers, const std::
   }
   std::map<std::string, int> visits;
   auto faults = RunTrials(
-      names, workers, [&](int run) { return Rampage({firstSeed + run}, events, assetsDir); },
+      names, workers, [&](int run) { return Rampage({firstSeed + run}, events); },
       [&](const std::string& answer) {
         for (const auto& [place, count] : nlohmann::json::parse(answer).get<decltype(visits)>()) visits[place] += count;
       });

@@ -14,18 +14,17 @@ int main(int argc, char** argv) try {
   int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   int runs = 400, events = 2500, seed = 0, kills = 200, levels = 1700;
   std::vector<std::string> keys;
-  std::string assets;
   app.add_option("-j,--jobs", workers, "How many processes to use")->check(CLI::PositiveNumber);
   app.add_flag_callback(
       "--verbose", [] { Log::SetVerbose(true); }, "Write the debug log, with every event of a monkey");
+  app.add_option("--assets", assetsDir, "Search this folder before the packaged assets, for stages not yet shipped");
 
   Outcome outcome;
   CLI::App* monkeys = app.add_subcommand("monkeys", "Random input, from saves at eight levels and in each ad mode");
   monkeys->add_option("RUNS", runs)->check(CLI::PositiveNumber);
   monkeys->add_option("--events", events, "Of each run")->check(CLI::PositiveNumber);
   monkeys->add_option("--seed", seed, "Of the first run")->check(CLI::NonNegativeNumber);
-  monkeys->add_option("--assets", assets, "Search this folder before the packaged assets, for stages not yet shipped");
-  monkeys->callback([&] { outcome = RunMonkeys(runs, events, seed, workers, assets); });
+  monkeys->callback([&] { outcome = RunMonkeys(runs, events, seed, workers); });
   app.add_subcommand("kills", "SIGKILL amid gifts and purchases; nothing may be left half paid")
       ->callback([&] { outcome = RunKills(kills, workers); })
       ->add_option("COUNT", kills)
