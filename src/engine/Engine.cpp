@@ -102,6 +102,7 @@ void Engine::Enlist(Component& component) {
 void Engine::ReadInput() {
   input_ = platform_.NextInput();
   if (const Vec2 size = platform_.ScreenSize(); size != camera_.ScreenSize()) {
+    Log::Debug("The screen is now {}x{}", size.x, size.y);
     camera_.SetScreenSize(size);
     Broadcast([](Component& component) { component.OnScreenResize(); });
   }

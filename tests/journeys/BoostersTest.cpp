@@ -78,6 +78,21 @@ TEST_F(Boosters, TheScrewdriverNeedsAPressAndAReleaseOnOneScrewAndUndoBringsItBa
   EXPECT_EQ(board(0).holes.size(), 2u);
 }
 
+TEST_F(Boosters, NoneAnswersUntilTheScrewdriverHasTakenItsScrewOutSoUndoTakesThatBackFirst) {
+  game.prefs().SetInt("UndoCount", 1);
+  game.prefs().SetInt("ScrewdriverCount", 1);
+  Play(6);
+  Move(1, 5);
+  Use("Screwdriver");
+  Tap(0);
+  for (int tick = 0; hole(0).hasScrew; ++tick, game.Tick()) {
+    ASSERT_TRUE(Hole::hasByBooster) << "the buttons answer in tick " << tick << " of the screwdriver's work";
+  }
+  Use("Undo");
+  AwaitTurn();
+  EXPECT_THAT(Screws(), ElementsAre(0, 2, 3, 5));
+}
+
 TEST_F(Boosters, TheBombFollowsADragAndUndoLeavesItsBoardDestroyed) {
   Play(9);
   Move(1, 5);

@@ -156,6 +156,18 @@ TEST_P(InterruptedGiftTest, ARestartAtAnyPointNeitherLosesItNorPaysItTwice) {
   }
 }
 
+// What a game ended in any tick leaves behind: while the gift is still due, nothing of it but the level's coins.
+TEST_P(InterruptedGiftTest, IsHandedOutWithItsMarkInOneTick) {
+  Reach(GetParam().level, 23);
+  for (int tick = 0; tick < TicksFor(7); ++tick) {
+    PlayAlong(1);
+    if (GameData::Level_Reward() < GetParam().level) {
+      ASSERT_THAT(Gained(), ::testing::AnyOf(Holdings{}, Holdings{.coins = 23})) << "after " << tick << " ticks";
+    }
+  }
+  EXPECT_EQ(GameData::Level_Reward(), GetParam().level);
+}
+
 TEST_P(InterruptedGiftTest, HammeringTheBackKeyLosesNothingAndLeavesTheScreenUsable) {
   for (const int gap : {0, 1, 6, 40}) {
     SCOPED_TRACE(fmt::format("{} ticks between two presses", gap));

@@ -23,7 +23,9 @@ TEST_P(MonkeyRun, BreaksNothingInAnyAdMode) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FromLevel, MonkeyRun, ::testing::Values(1), ::testing::PrintToStringParamName());
+// The first level, those that bring a booster, a skin and the streak, and one with a box.
+INSTANTIATE_TEST_SUITE_P(FromLevel, MonkeyRun, ::testing::Values(1, 2, 5, 8, 13, 19, 60),
+                         ::testing::PrintToStringParamName());
 
 TEST(Monkey, GetsOnAndRepeatsItselfExactly) {
   const auto run = [] {

@@ -57,6 +57,19 @@ TEST_F(Moves, AScrewThroughTheHoleOfASwingingBoardSnapsItBackAndPinsIt) {
   EXPECT_NEAR(DeltaDegrees(board(0).Angle(), 0), 0, 0.01);
 }
 
+// The hole that a screw has just left lets its boards go a moment later, unless a screw has come back into it.
+TEST_F(Moves, AScrewPutStraightBackIntoTheHoleJustLeftStillPinsItsBoard) {
+  Play(3);
+  Tap(1);
+  Tap(5);
+  Tap(2);
+  Tap(1);
+  game.Wait(2);
+  EXPECT_EQ(board(0).holes.size(), 2u);
+  EXPECT_FALSE(board(0).isDynamic());
+  EXPECT_EQ(board(1).holes.size(), 1u);
+}
+
 TEST_F(Moves, ALockedHoleOpensOnlyForAVideoWatchedToItsEnd) {
   Play(3);
   game.ads().SetMode(AdMode::kSkip);
@@ -129,6 +142,27 @@ TEST_F(Moves, ASecondUndoWhileTheLiftedScrewGoesDownIsIgnored) {
   AwaitTurn();
   EXPECT_THAT(Screws(), ElementsAre(0, 1, 2, 3));
   EXPECT_EQ(GameData::Undo(), 1);
+}
+
+// The screw driven into hole 2, just beside the bar, raises it. Left on one pin it swings down over the screw of hole 3
+// and comes to rest across it.
+TEST_F(Moves, UndoLeavesABoardThatWasPassingOverAScrewAboveIt) {
+  game.prefs().SetInt("UndoCount", 1);
+  Play(3, R"({"blocks": [)" + BarAt(0) + R"(], "screwIndexs": [0, 1, 4, 5, 6], "holes": [
+      {"pos": {"x": -1.2, "y": 0}}, {"pos": {"x": 1.2, "y": 0}}, {"pos": {"x": 1.2, "y": 0.8}},
+      {"pos": {"x": 1.2, "y": -1.5}}, {"pos": {"x": -3, "y": 4}}, {"pos": {"x": -1, "y": 4}},
+      {"pos": {"x": 1, "y": 4}}, {"pos": {"x": 3, "y": 4}}, {"pos": {"x": -3, "y": -4}}]})");
+  Move(4, 3);
+  Move(5, 2);
+  Move(0, 7);
+  game.Wait(3);
+  ASSERT_TRUE(board(0).IsRaised());
+  ASSERT_NEAR(board(0).Angle(), 90, 5);
+  Move(6, 8);
+  Use("Undo");
+  game.Wait(4);
+  EXPECT_TRUE(board(0).IsRaised());
+  EXPECT_LT(board(0).magnitude_MyHoleOnTheHole(hole(1).node().Position()), 0.05f);
 }
 
 class OnScreen : public PlayTest {

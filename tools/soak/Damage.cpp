@@ -46,11 +46,24 @@ const Table kOtherKeys{
     {"AchievementDatabaseSaveKey", "{}"},
 };
 
-/// The keys that the game works out from another, and that therefore follow it wherever it is sent.
-const std::map<std::string, std::set<std::string>> kFollowers{};
+/// The keys that the game works out from another, and that therefore follow it wherever it is sent. A day that can no
+/// longer be read is a new one; a level, a gift or a daily record that can no longer be read is played or handed out
+/// again, with the counters, the streak and the rating offer that go with that.
+const std::map<std::string, std::set<std::string>> kFollowers{
+    {"NowActiveDay", {"ActiveDays"}},
+    {"DailySignInTime", {"IsNewDay"}},
+    {"DailyPurchase_Day", {"DailyPurchase_1", "DailyPurchase_2", "DailyPurchase_3"}},
+    {"DailyUpdateKey", {"DailyAchievementSaveKey", "DailyRecordSaveKey"}},
+    {"CalendarConfig", {"Complete_Level_Count", "IsRate"}},
+    {"Level", {"Complete_Level_Count", "ConseVic_Count", "LastLevel", "Level_Reward"}},
+    {"Level_Reward", {"Coin", "IsRate"}},
+};
+
+/// The skin that the map offers next is drawn afresh whenever the map is laid out.
+const std::set<std::string> kRedrawn{"GiftSkinType", "GiftSkinIndex"};
 
 Table WellPlayedSave() {
-  Driver game;
+  Driver game({.device = Device()});
   GoShopping(game, 19, [] {});
   Table save = game.prefs().All();
   save.insert(kOtherKeys.begin(), kOtherKeys.end());
@@ -74,6 +87,10 @@ std::map<std::string, Preferences::Value> WaysToDamage(const Preferences::Value&
   return ways;
 }
 
+std::string Show(const Preferences::Value& value) {
+  return std::visit([](const auto& v) { return nlohmann::json(v).dump(); }, value);
+}
+
 /// Opens everything that shows the saved state, without taking or buying anything.
 void LookAround(Driver& game, const Table& save) {
   for (const auto& [key, value] : save) game.prefs().Set(key, value);
@@ -91,17 +108,19 @@ void LookAround(Driver& game, const Table& save) {
 
 void PlayDamaged(Table save, const Table& expected, const std::string& key, const Preferences::Value& value) {
   save[key] = value;
-  Driver game;
+  Driver game({.device = Device()});
   LookAround(game, save);
   std::string harmed;
   for (const auto& [other, sound] : expected) {
-    if (other == key || (kFollowers.contains(key) && kFollowers.at(key).contains(other))) continue;
+    if (other == key || kRedrawn.contains(other) || (kFollowers.contains(key) && kFollowers.at(key).contains(other))) {
+      continue;
+    }
     const auto now = game.prefs().All().find(other);
     // Untouched is intact too, where the sound game would have moved on.
     const bool intact = now == game.prefs().All().end()
                             ? !save.contains(other)
                             : now->second == sound || (save.contains(other) && now->second == save[other]);
-    if (!intact) harmed += " " + other;
+    if (!intact) harmed += fmt::format(" {} ({} instead of {})", other, Show(now->second), Show(sound));
   }
   if (!harmed.empty()) throw std::runtime_error("it harmed" + harmed);
 
@@ -117,7 +136,7 @@ void PlayDamaged(Table save, const Table& expected, const std::string& key, cons
 Outcome RunDamage(std::vector<std::string> keys, int workers) {
   const Table save = WellPlayedSave();
   const Table expected = [&] {
-    Driver game;
+    Driver game({.device = Device()});
     LookAround(game, save);
     return game.prefs().All();
   }();

@@ -53,7 +53,7 @@ struct Rehearsal {
 /// Throws if an exchange is spread over more than one tick.
 Rehearsal Rehearse(int level) {
   Rehearsal rehearsal;
-  Driver game;
+  Driver game({.device = Device()});
   bool exchanged = false;
   const auto note = [&] {
     const Ledger ledger = ReadLedger(game.prefs());
@@ -88,7 +88,7 @@ void KillIn(int microseconds) {
 
 void PlayUntilKilled(const std::string& profile, int level, int lastSafeTick, int microseconds) {
   const stages::JobResult end = stages::RunOnCopy([&]() -> std::string {
-    Driver game({.device = {.profileDir = profile}});
+    Driver game({.device = Device({.profileDir = profile})});
     game.StepWith([&, tick = 0](Engine& engine) mutable {
       engine.Tick();
       if (++tick == lastSafeTick) KillIn(microseconds);
@@ -100,7 +100,7 @@ void PlayUntilKilled(const std::string& profile, int level, int lastSafeTick, in
 }
 
 void CheckRestart(const std::string& profile, const Rehearsal& rehearsal, int lastSafeTick) {
-  Driver game({.device = {.profileDir = profile}});
+  Driver game({.device = Device({.profileDir = profile})});
   const auto& ledgers = rehearsal.ledgers;
   const auto safe =
       ledgers.begin() + (std::ranges::upper_bound(rehearsal.writtenIn, lastSafeTick) - rehearsal.writtenIn.begin() - 1);

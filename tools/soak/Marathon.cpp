@@ -56,7 +56,7 @@ void PlayLevel(Driver& game, int level, Pace pace) {
 }  // namespace
 
 Outcome RunMarathon(int lastLevel, int steadyFrom) {
-  Driver game({.device = {.size = {270, 480}}});
+  Driver game({.device = Device({.size = {270, 480}})});
   game.Launch();
   Invariants invariants(game);
   nlohmann::ordered_json retries = nlohmann::json::array(), memory = nlohmann::json::array();

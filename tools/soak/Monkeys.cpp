@@ -28,8 +28,8 @@ struct Start {
 };
 
 std::string Rampage(Start start, int events) {
-  Driver game(
-      {.device = {.seed = static_cast<std::uint64_t>(start.seed), .size = start.screen}, .ads = kAdModes[start.ads]});
+  Driver game({.device = Device({.seed = static_cast<std::uint64_t>(start.seed), .size = start.screen}),
+               .ads = kAdModes[start.ads]});
   SaveAtLevel(game, start.level, start.coins);
   game.Launch();
   Monkey monkey(game, start.seed);

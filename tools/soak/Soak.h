@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/HeadlessPlatform.h"
+
 /// Long trials of the whole game. The tests run short forms of the same.
 namespace quillon::soak {
 
@@ -12,6 +14,15 @@ struct Outcome {
   /// Each says how to repeat it.
   std::vector<std::string> faults;
 };
+
+/// Searched before the packaged assets by the game of every trial: for stages that are not shipped yet, say.
+inline std::string assetsDir;
+
+/// The device of a trial's game.
+inline HeadlessOptions Device(HeadlessOptions device = {}) {
+  device.assetsDir = assetsDir;
+  return device;
+}
 
 /// Monkeys of `events` each, taking the saves and the ad modes in turn. Run n has the seed `firstSeed` + n.
 Outcome RunMonkeys(int runs, int events, int firstSeed, int workers);

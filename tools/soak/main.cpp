@@ -17,6 +17,7 @@ int main(int argc, char** argv) try {
   app.add_option("-j,--jobs", workers, "How many processes to use")->check(CLI::PositiveNumber);
   app.add_flag_callback(
       "--verbose", [] { Log::SetVerbose(true); }, "Write the debug log, with every event of a monkey");
+  app.add_option("--assets", assetsDir, "Search this folder before the packaged assets, for stages not yet shipped");
 
   Outcome outcome;
   CLI::App* monkeys = app.add_subcommand("monkeys", "Random input, from saves at eight levels and in each ad mode");

@@ -147,7 +147,8 @@ Task GameManagerBase::Exchange(Ref<Hole> from, Ref<Hole> to) {
   // Pin first, release after: a board under both holes must never be loose in between.
   EventManager::TriggerEvent("ScrewIn", to);
   co_await Seconds(0.125);
-  if (from) EventManager::TriggerEvent("ScrewOut", from);
+  // A screw that has come back into the hole meanwhile pins what this one did.
+  if (from && !from->hasScrew) EventManager::TriggerEvent("ScrewOut", from);
 }
 
 }  // namespace quillon

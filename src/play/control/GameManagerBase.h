@@ -31,6 +31,8 @@ class GameManagerBase : public Component {
       Quat rotation_z;
       int oriLayer;
       bool activeSelf;
+      /// It was passing over screws.
+      bool raised;
     };
 
     Ref<Hole> oriHole;

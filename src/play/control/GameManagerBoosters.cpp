@@ -63,7 +63,8 @@ void GameManagerBase::OnRecordStep(Ref<Hole> fromHole, Ref<Hole> toHole) {
   ReCord_Step step{fromHole, toHole, Coin_In_Game, {}};
   for (const auto& block : baseGP->blocks) {
     const Node& node = block->node();
-    step.blocksSave.push_back({block, node.LocalPosition(), node.Rotation(), block->layer, node.IsActive()});
+    step.blocksSave.push_back(
+        {block, node.LocalPosition(), node.Rotation(), block->layer, node.IsActive(), block->IsRaised()});
   }
   record_Steps.push_back(std::move(step));
 }
@@ -110,7 +111,7 @@ void GameManagerBase::ReCord_Step::onRecoverBlocks(float time) const {
       --completeCount;
       block.node().SetActive(true);
     }
-    block.onDORecover(comesBack, saved.rotation_z, saved.oriLayer, saved.oriPos, time);
+    block.onDORecover(comesBack, saved.rotation_z, saved.oriLayer, saved.raised, saved.oriPos, time);
   }
 }
 

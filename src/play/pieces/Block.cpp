@@ -141,7 +141,7 @@ Config::Block Block::GetConfig() const {
 void Block::onSetLayer_B() {
   canntSet_layer_true(0.5f);
   isLayer_B_ = true;
-  if (!layers::IsRaised(pc2d->Layer())) pc2d->SetLayer(pc2d->Layer() + layers::kRaise);
+  if (!IsRaised()) pc2d->SetLayer(pc2d->Layer() + layers::kRaise);
 }
 
 void Block::canntSet_layer_true(float time) { layerLockedUntil_ = Engine::Current().TickCount() + TicksFor(time); }
@@ -155,15 +155,17 @@ void Block::onInMe(const Node& area) {
 void Block::onOutMe(const Node& area) {
   if (!isLayer_B_) return;
   std::erase(blockHole_InMe_, &area);
-  if (blockHole_InMe_.empty() && layers::IsRaised(pc2d->Layer())) isLayer_B_ = false;
+  if (blockHole_InMe_.empty() && IsRaised()) isLayer_B_ = false;
 }
 
 void Block::OnFrame() {
   if (!isLayer_B_ && blockHole_InMe_.empty() && Engine::Current().TickCount() > layerLockedUntil_) Lower();
 }
 
+bool Block::IsRaised() const { return layers::IsRaised(pc2d->Layer()); }
+
 void Block::Lower() {
-  if (layers::IsRaised(pc2d->Layer())) pc2d->SetLayer(pc2d->Layer() - layers::kRaise);
+  if (IsRaised()) pc2d->SetLayer(pc2d->Layer() - layers::kRaise);
 }
 
 void Block::SetOrder(int topOrder) {

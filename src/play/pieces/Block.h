@@ -81,8 +81,10 @@ class Block : public Component {
   Task SetPhysics();
   /// Snaps a moving board onto a pose: x and y in the world, and the angle.
   void onDOPos_Correct(Vec3 originPos_Rot, float time_here);
-  /// Takes an active board back to a world rotation and a local position. `isChangeActive`: it had been cleared.
-  void onDORecover(bool isChangeActive, Quat originRotate, int oriLayer, Vec3 originPos, float time_here);
+  /// Takes an active board back to a world rotation and a local position, raised above the screws if `wasRaised`.
+  /// `isChangeActive`: it had been cleared.
+  void onDORecover(bool isChangeActive, Quat originRotate, int oriLayer, bool wasRaised, Vec3 originPos,
+                   float time_here);
   /// Nudges a board that would otherwise come to rest on screws or on another board.
   void ExePhysicsStep();
   /// Retires the board once it has fallen out of view.
@@ -120,6 +122,8 @@ class Block : public Component {
   const std::vector<Ref<Hole>>& GetHoles() const { return holes; }
   const std::string& ID() const { return id; }
   bool IsByBomb() const { return byBomb; }
+  /// Passing over screws, which it does not collide with meanwhile.
+  bool IsRaised() const;
   /// The distance to the nearest drilled hole; 100 without any.
   float magnitude_MyHoleOnTheHole(Vec3 pos) const;
   bool isMyHoleInTheHole(Vec3 pos) const { return magnitude_MyHoleOnTheHole(pos) < 0.13f; }
@@ -139,7 +143,7 @@ class Block : public Component {
   void Loosen();
   Task Snap(Vec3 pose, float motorSeconds);
   void ResumePhysics();
-  Task Recover(bool wasCleared, Quat rotation, int oriLayer, Vec3 position, float seconds);
+  Task Recover(bool wasCleared, Quat rotation, int oriLayer, bool wasRaised, Vec3 position, float seconds);
   bool MayNudge() const;
   void NudgePlank();
   void NudgeWheel();

@@ -132,11 +132,12 @@ void Block::ResumePhysics() {
   Start(SetPhysics());
 }
 
-void Block::onDORecover(bool isChangeActive, Quat originRotate, int oriLayer, Vec3 originPos, float time_here) {
-  Start(Recover(isChangeActive, originRotate, oriLayer, originPos, time_here));
+void Block::onDORecover(bool isChangeActive, Quat originRotate, int oriLayer, bool wasRaised, Vec3 originPos,
+                        float time_here) {
+  Start(Recover(isChangeActive, originRotate, oriLayer, wasRaised, originPos, time_here));
 }
 
-Task Block::Recover(bool wasCleared, Quat rotation, int oriLayer, Vec3 position, float seconds) {
+Task Block::Recover(bool wasCleared, Quat rotation, int oriLayer, bool wasRaised, Vec3 position, float seconds) {
   isInRecover = true;
   hinge->SetEnabled(false);
   pc2d->SetEnabled(false);
@@ -149,8 +150,9 @@ Task Block::Recover(bool wasCleared, Quat rotation, int oriLayer, Vec3 position,
   co_await Seconds(0.9 * seconds);
 
   layer = oriLayer;
+  // One that lay over screws goes on passing them: lowered onto them, it would be thrown off its pin.
+  wasRaised ? onSetLayer_B() : Lower();
   canntSet_layer_true(2);
-  Lower();
   pc2d->SetEnabled(true);
   // The screws come back now, to one board a tick. It stays frozen until it has all of its own, or it would slip.
   co_await Seconds(0.1 * seconds);

@@ -142,6 +142,12 @@ void Hole::OnPropClick(bool on, bool highlight, bool isFromBomb) {
 
 void Hole::OnGuideChoose() { light->node().SetActive(true); }
 
+void Hole::OnScrewdriver() {
+  DestroyKey();
+  isDriver = false;
+  hasByBooster = false;
+}
+
 void Hole::PlayDestroyParticles() { screwDestroyPs->Play(); }
 
 void Hole::PlayTurnParticles() { screwTdPs->Play(); }

@@ -123,7 +123,9 @@ class Hole : public Component {
   void screwdriver_Anim(float timeShow);
   /// The screw is gone.
   void Touch();
-  void OnScrewdriver() { DestroyKey(); }
+  /// The screwdriver has taken the screw out. Only now is it done: until then a tap could still lift the screw and move
+  /// it into another hole, and another booster, an undo say, would not find the screwdriver's step to take back.
+  void OnScrewdriver();
   void OnBomb();
   /// Lifts the screw above a booster mode's dimming, or puts it back.
   void OnPropClick(bool on, bool highlight, bool isFromBomb);

@@ -146,11 +146,6 @@ void Hole::screwdriver_Anim(float timeShow) {
         screwTrs->SetActive(false);
         screwTrs->SetLocalScale(oriScale_screw_);
       });
-  // Only once the screw counts as gone: until then a tap could still lift it, and move it into another hole.
-  After(timeShow, [this] {
-    isDriver = false;
-    hasByBooster = false;
-  });
 }
 
 void Hole::FlyTo(Vec3 target, float seconds) {

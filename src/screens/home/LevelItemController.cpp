@@ -174,11 +174,6 @@ void LevelItemController::GetWard_GiftSkin(Action callback_hide) {
   myGifts_Skin->OnAchievementFade(node(), {this, [this] { ShrinkAway(*myGift_BgPop); }}, gone);
 }
 
-void LevelItemController::GetWard_Skin(Action callback_hide) {
-  myGifts_Skin->UnlockMe();
-  GetWard_GiftSkin(callback_hide);
-}
-
 Sprite LevelItemController::getGiftImage(const std::vector<Gift>& gifts) {
   static constexpr const char* kNames[] = {"Other",
                                            "Coins",

@@ -52,9 +52,8 @@ class LevelItemController : public Component {
   void GetWard_One(Node& tarTrs, Action callback_hide, Action callback_reach);
   void GetWard_Corvic(Node& tarTrs, Action callback_reach, Action callback_after);
   void GetWard_GiftBooster(Action callback_after);
-  /// Offers the previewed skin; `GetWard_Skin` gives it.
+  /// Sends off the previewed skin, whose popup offers it or gives it.
   void GetWard_GiftSkin(Action callback_hide);
-  void GetWard_Skin(Action callback_hide);
 
   /// Draws a skin for sale as the gift, and previews it. False, and no preview, if the player owns them all.
   bool UpdateSkin_ByGift();

@@ -148,7 +148,9 @@ Task LevelScrollController::PresentSkin(bool outright) {
     RewardSkinPopup::isUse = outright;
     PopupManager::Instance()->Show(PopupType::RewardSkin);
   });
-  outright ? Current().GetWard_Skin(openPopup) : Current().GetWard_GiftSkin(openPopup);
+  // Even a skin given outright becomes the player's only in the popup, in the tick that marks the gift taken: a game
+  // ended in between must find the gift still due, not half handed out.
+  Current().GetWard_GiftSkin(openPopup);
 }
 
 }  // namespace quillon
