@@ -24,6 +24,7 @@ class SilentAudio final : public AudioDevice {
 
   /// The asset paths of the latest clips started, oldest first.
   const std::vector<std::string>& Played() const { return played_; }
+  void ClearPlayed() { played_.clear(); }
 
  private:
   std::vector<std::string> played_;
