@@ -6,7 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "bench/Session.h"
+#include "bench/Playthrough.h"
 #include "bench/Statistics.h"
 #include "core/EventManager.h"
 #include "core/GameHooks.h"
@@ -57,23 +57,23 @@ struct Drawing {
 
 Drawing DrawingAt(glm::ivec2 screen, const Setup& setup) {
   constexpr int kTicksBetweenSamples = 10;
-  Session session(setup.stage, screen);
-  session.ReachStage();
+  Playthrough playthrough(setup.stage, screen);
+  playthrough.ReachStage();
   OffscreenSurface surface;
-  surface.Draw(session.game().engine());
-  BlendedScreen baseline(session.game().platform().Files(), screen);
+  surface.Draw(playthrough.game().engine());
+  BlendedScreen baseline(playthrough.game().platform().Files(), screen);
 
   std::vector<double> frames, baselines;
   int calls = 0;
-  session.game().StepWith([&](Engine& engine) {
+  playthrough.game().StepWith([&](Engine& engine) {
     engine.Tick();
-    if (engine.TickCount() % kTicksBetweenSamples != 0 || !session.IsMidPlay()) return;
+    if (engine.TickCount() % kTicksBetweenSamples != 0 || !playthrough.IsMidPlay()) return;
     frames.push_back(MillisecondsOf([&] { surface.Draw(engine); }));
     baselines.push_back(MillisecondsOf([&] { baseline.Draw(); }));
     calls = std::max(calls, surface.renderer().DrawCalls());
   });
-  Solve(session.game());
-  session.CheckSound();
+  Solve(playthrough.game());
+  playthrough.CheckSound();
   if (setup.explain) {
     fmt::print(stderr, "{}x{}: {} frames of {:.2f} ms against {:.2f} ms, at most {} calls\n", screen.x, screen.y,
                frames.size(), Median(frames), Median(baselines), calls);
@@ -120,19 +120,19 @@ double PeakResidentMib() {
 }  // namespace
 
 Figures MeasureTicks(const Setup& setup) {
-  Session session(setup.stage, kFullScreen);
-  session.ReachStage();
+  Playthrough playthrough(setup.stage, kFullScreen);
+  playthrough.ReachStage();
   double whole = 0, solver = 0;
   int ticks = 0;
-  session.game().StepWith([&](Engine& engine) {
+  playthrough.game().StepWith([&](Engine& engine) {
     const double took = MillisecondsOf([&] { engine.Tick(); });
-    if (!session.IsMidPlay()) return;
+    if (!playthrough.IsMidPlay()) return;
     whole += took;
     solver += PhysicsWorld::Current().SolverMilliseconds();
     ++ticks;
   });
-  Solve(session.game());
-  session.CheckSound();
+  Solve(playthrough.game());
+  playthrough.CheckSound();
   if (ticks == 0) throw std::runtime_error("no board ever moved");
   if (setup.explain) {
     fmt::print(stderr, "{} ticks of {:.1f} µs, {:.1f} µs in Box2D\n", ticks, 1000 * whole / ticks,
@@ -148,66 +148,66 @@ Figures MeasureDrawing(const Setup& setup) {
 }
 
 Figures MeasureFrames(const Setup& setup) {
-  Session session(setup.stage, kSmallScreen);
+  Playthrough playthrough(setup.stage, kSmallScreen);
   OffscreenSurface surface;
   std::vector<double> times;
-  session.game().StepWith([&](Engine&) {
-    const Frame frame = RunFrame(session.game(), surface);
+  playthrough.game().StepWith([&](Engine&) {
+    const Frame frame = RunFrame(playthrough.game(), surface);
     if (!frame.loadsScene) times.push_back(frame.ms);
     if (setup.explain) fmt::print(stderr, "{}\n", frame.account);
   });
-  session.ReachStage();
-  session.FinishLevel();
-  session.CheckSound();
+  playthrough.ReachStage();
+  playthrough.FinishLevel();
+  playthrough.CheckSound();
   return {{"frame_p99_ms", Quantile(times, 0.99)}, {"frame_max_ms", Quantile(times, 1)}};
 }
 
 Figures MeasureFirstFrame(const Setup& setup) {
-  Session session(setup.stage, kFullScreen);
+  Playthrough playthrough(setup.stage, kFullScreen);
   OffscreenSurface surface;
-  session.game().Launch();
-  surface.Draw(session.game().engine());
+  playthrough.game().Launch();
+  surface.Draw(playthrough.game().engine());
   const double took = NowMs() - setup.startedMs;
-  session.CheckSound();
+  playthrough.CheckSound();
   return {{"first_frame_ms", took}};
 }
 
 Figures MeasureStageBuild(const Setup& setup) {
-  Session session(setup.stage, kFullScreen);
+  Playthrough playthrough(setup.stage, kFullScreen);
   // With nothing drawn and nothing painted ahead, no picture is decoded on the way.
-  session.game().StepWith([](Engine& engine) {
+  playthrough.game().StepWith([](Engine& engine) {
     GameHooks::preRenderStage = nullptr;
     GameHooks::keepBuildingBoards = nullptr;
     engine.Tick();
   });
-  session.ReachStage();
+  playthrough.ReachStage();
   BlockImageManager::blockImages.clear();
 
-  const auto& boards = PlayController(session.game())->baseGP->blocks;
+  const auto& boards = PlayController(playthrough.game())->baseGP->blocks;
   const Ref<Block> former = boards.front();
   const double took = MillisecondsOf([&] {
     EventManager::TriggerEvent("ResetLevel");
-    if (!session.game().WaitUntil([&] { return !former && !boards.back()->bholes.empty(); })) {
+    if (!playthrough.game().WaitUntil([&] { return !former && !boards.back()->bholes.empty(); })) {
       throw std::runtime_error("the stage was not built again");
     }
     for (const Ref<Block>& board : boards) board->sr->sprite.texture->Pixels();
   });
-  session.CheckSound();
+  playthrough.CheckSound();
   return {{"stage_build_ms", took}};
 }
 
 Figures MeasureMemory(const Setup& setup) {
   // Whatever stays on screen for a twentieth of a second is drawn, and so is held in memory.
   constexpr int kTicksBetweenFrames = 3;
-  Session session(setup.stage, kFullScreen);
+  Playthrough playthrough(setup.stage, kFullScreen);
   OffscreenSurface surface;
-  session.game().StepWith([&](Engine& engine) {
+  playthrough.game().StepWith([&](Engine& engine) {
     engine.Tick();
     if (engine.TickCount() % kTicksBetweenFrames == 0) surface.Draw(engine);
   });
-  session.ReachStage();
-  session.FinishLevel();
-  session.CheckSound();
+  playthrough.ReachStage();
+  playthrough.FinishLevel();
+  playthrough.CheckSound();
   return {{"peak_mib", PeakResidentMib()}};
 }
 

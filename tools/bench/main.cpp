@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/Measures.h"
-#include "bench/Session.h"
+#include "bench/Playthrough.h"
 #include "bench/Statistics.h"
 
 namespace quillon::bench {

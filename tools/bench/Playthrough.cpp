@@ -1,4 +1,4 @@
-#include "bench/Session.h"
+#include "bench/Playthrough.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -33,22 +33,22 @@ int LargestStage() {
   return std::get<int>(largest);
 }
 
-Session::Profile::Profile() : folder(std::filesystem::temp_directory_path() / "quillon-bench-XXXXXX") {
+Playthrough::Profile::Profile() : folder(std::filesystem::temp_directory_path() / "quillon-bench-XXXXXX") {
   if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
 }
 
-Session::Profile::~Profile() {
+Playthrough::Profile::~Profile() {
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
 }
 
-Session::Session(int stage, glm::ivec2 screen)
+Playthrough::Playthrough(int stage, glm::ivec2 screen)
     : stage_(stage), game_({.device = {.profileDir = profile_.folder, .size = screen}}) {
   game_.prefs().SetInt("Level", stage - stage % 2);
   game_.prefs().SetInt("Level_Reward", stage / 2 + 1);
 }
 
-void Session::ReachStage() {
+void Playthrough::ReachStage() {
   game_.Launch();
   Await("Home");
   game_.Wait(kSecondsAtHome);
@@ -63,7 +63,7 @@ void Session::ReachStage() {
   if (PlanPlayer(game_).Stage().number != stage_) throw std::runtime_error("the stage was not reached");
 }
 
-void Session::FinishLevel() {
+void Playthrough::FinishLevel() {
   while (GameData::Level_Show() == stage_ / 2 + 1) {
     Solve(game_);
     game_.Wait(1);
@@ -72,7 +72,7 @@ void Session::FinishLevel() {
   game_.Wait(kSecondsAtHome);
 }
 
-bool Session::IsMidPlay() {
+bool Playthrough::IsMidPlay() {
   const GameManagerBase* controller = PlayController(game_);
   if (!controller || GameManagerBase::level != stage_) return false;
   const auto moves = [](const Ref<Block>& board) {
@@ -82,11 +82,11 @@ bool Session::IsMidPlay() {
          std::ranges::any_of(controller->baseGP->blocks, moves);
 }
 
-void Session::CheckSound() const {
+void Playthrough::CheckSound() const {
   if (game_.ErrorCount() > 0) throw std::runtime_error("the game reported errors");
 }
 
-void Session::Await(const std::string& scene) {
+void Playthrough::Await(const std::string& scene) {
   if (!game_.WaitUntil([&] { return game_.Scene() == scene; })) throw std::runtime_error("never reached " + scene);
 }
 

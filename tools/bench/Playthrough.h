@@ -8,9 +8,9 @@ namespace quillon::bench {
 int LargestStage();
 
 /// A player whose save stands at the level of one stage, with a profile on disk as the real game has.
-class Session {
+class Playthrough {
  public:
-  Session(int stage, glm::ivec2 screen);
+  Playthrough(int stage, glm::ivec2 screen);
   /// Starts the game and plays by taps, through the home screen, until the stage takes taps.
   void ReachStage();
   /// Wins what is left of the level, and watches the celebration and the home screen's reward.
