@@ -140,16 +140,20 @@ TEST_F(ShopTest, AVideoThatIsMissingOrClosedEarlyUsesNothingUp) {
   EXPECT_TRUE(Has(game.Buttons(), "OnCoinsPurchaseClick:0"));
 }
 
-TEST_F(ShopTest, TheToolboxScrollsSidewaysAndPassesOtherDragsToTheList) {
+TEST_F(ShopTest, TheToolboxShowsEveryBoosterAndPassesDragsToTheList) {
   EnterShop({2027, 3, 9, 12}, 0);
   game.Drag({540, 1500}, {540, 400});
   game.Wait(2);
   ScrollRect& row = *List().content->GetInChildren<ScrollRect>();
+  ASSERT_EQ(row.content->ChildCount(), 4);
+  for (const auto& card : row.content->Children()) {
+    EXPECT_TRUE(row.node().WorldRect().Contains(card->WorldRect().min));
+    EXPECT_TRUE(row.node().WorldRect().Contains(card->WorldRect().max));
+  }
   const Vec2 middle = game.ToPixels(row.node().Position());
 
   game.Drag(middle + Vec2(400, 0), middle + Vec2(-400, -60));
   game.Wait(2);
-  EXPECT_NEAR(row.NormalizedPosition().x, 1, 0.01);
   EXPECT_NEAR(List().VerticalNormalizedPosition(), 0, 0.01);
 
   game.Drag(middle, middle + Vec2(0, 300));

@@ -20,10 +20,10 @@ drive=${DRIVE:-$root/build/release/quillon-drive}
 jobs=${JOBS:-4}
 
 if [[ $# -lt 1 ]]; then
-  sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
+  sed -n '2,/^set -/p' "$0" | sed '$d; s/^# \{0,1\}//'
   exit 2
 fi
-out=$(mkdir -p "$1" && cd "$1" && pwd)
+out=$(realpath -m "$1")
 shift
 case "$out/" in "$root"/*) echo "shots.sh: write the gallery outside the repository" >&2; exit 2 ;; esac
 [[ -x $drive ]] || { echo "shots.sh: no driver at $drive; build first" >&2; exit 2; }
@@ -32,6 +32,10 @@ if [[ $# -gt 0 ]]; then scenes=("$@"); else
   scenes=()
   for file in "$here"/scenes/*.drive; do scenes+=("$(basename "$file" .drive)"); done
 fi
+for scene in "${scenes[@]}"; do
+  [[ -f $here/scenes/$scene.drive ]] || { echo "shots.sh: no scene $scene in $here/scenes" >&2; exit 2; }
+done
+mkdir -p "$out"
 
 # The language indices follow the order of assets/LocalizationConfig.json.
 variants=(

@@ -97,7 +97,7 @@ void BuildBoosterDetail(Node& root) {
   popup.item->particleSystem->SetActive(true);
 
   popup.title = kit::Lettering(root).Font(96).Outlined(kit::Blue).At(0, -160);
-  popup.detail = kit::Lettering(root).Font(52).Wrap(820, 2).Ink(kit::kCream).At(0, -320);
+  popup.detail = kit::Lettering(root).Font(52).Wrap(820, 2).Outlined(kit::kInk).At(0, -320);
   kit::Button(root, kit::Green, "offer_accept").Sized(500, 170).At(0, -530).OnTap(HANDLER(popup, OnClickContinue));
 }
 

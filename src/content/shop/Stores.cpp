@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/Registry.h"
 #include "content/level/LevelKit.h"
 #include "content/level/OfferKit.h"
@@ -96,9 +98,10 @@ void BuildFreeCoins(StorePopup& popup, Node& list) {
   kit::CirclingSparkle(card);
 }
 
-/// What the player has already, in a row that scrolls sideways on a narrow screen.
+/// What the player has already, in a row as wide as the screen. It is a scroll view of its own, so that a drag across
+/// it still scrolls the list.
 void BuildToolbox(Node& list, Node& screen) {
-  constexpr Vec2 kCell{284, 270};
+  constexpr float kHeight = 270, kWidest = 284, kSpacing = 16, kPadding = 24;
   const struct {
     PropType type;
     const char* icon;
@@ -107,21 +110,23 @@ void BuildToolbox(Node& list, Node& screen) {
                {PropType::Screwdriver, "screwdriver", "item_unscrew"},
                {PropType::Bomb_Block, "bomb", "item_lighting"},
                {PropType::Reset, "reset", "item_replay"}};
+  const auto count = static_cast<float>(std::size(tools));
+  const float width = std::min(kWidest, (screen.Size().x - 2 * kPadding - (count - 1) * kSpacing) / count);
 
-  ScrollRect& row = kit::ScrollView(Shelf(list, "shop_stock", kCell.y), {screen.Size().x, kCell.y}, kCell.y);
+  ScrollRect& row = kit::ScrollView(Shelf(list, "shop_stock", kHeight), {screen.Size().x, kHeight}, kHeight);
   row.horizontal = true;
   row.vertical = false;
   row.node().Add<ScrollRectChild>();
   auto& layout = row.content->Add<LayoutGroup>();
-  layout.spacing = {24, 0};
-  layout.padding = {28, 0};
+  layout.spacing = {kSpacing, 0};
+  layout.padding = {kPadding, 0};
   for (const auto& [type, icon, nameKey] : tools) {
-    Node& card = kit::Picture(*row.content, "UI/card").Sized(kCell.x, kCell.y);
-    kit::Icon(card, icon, 140).At(-52, 30);
-    kit::Label(card, nameKey).Font(40).Width(252).At(0, -84);
+    Node& card = kit::Picture(*row.content, "UI/card").Sized(width, kHeight);
+    kit::Icon(card, icon, 128).At(-width / 2 + 80, 30);
+    kit::Label(card, nameKey).Font(40).Width(width - 24).At(0, -84);
     auto& stock = card.Add<StockLabel>();
     stock.type = type;
-    stock.label = kit::Lettering(card).Font(76).Width(104).Outlined(kit::kInk).At(74, 24);
+    stock.label = kit::Lettering(card).Font(76).Width(width - 160).Outlined(kit::kInk).At(width / 2 - 66, 24);
   }
   layout.Arrange();
   row.SetNormalizedPosition({0, 0});
