@@ -77,7 +77,7 @@ TEST_F(WidgetsTest, AnOutlinePutsTwoRingsOfShadowsBehindTheGraphic) {
   outline.effectDistance = {4, 4};
   outline.ModifyMesh(mesh);
   ASSERT_EQ(mesh.size(), 11u * kVerticesPerQuad);
-  const Vertex& original = mesh[10u * kVerticesPerQuad];
+  const Vertex& original = mesh[std::size_t{10} * kVerticesPerQuad];
   EXPECT_EQ(original.color, kWhite);
   for (size_t copy = 0; copy < 10; ++copy) {
     EXPECT_NEAR(glm::distance(mesh[copy * kVerticesPerQuad].position, original.position), copy < 4 ? 2 : 4, 1e-5f);

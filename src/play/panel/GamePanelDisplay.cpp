@@ -227,7 +227,10 @@ void GamePanelBase::Splinter(const Block& block) {
 Task GamePanelBase::UpdateMyself(float shakeTime, float shakeAmount, float shakeFrequency) {
   Random& random = Engine::Current().platform().Rng();
   bool away = false;
-  for (float left = shakeTime; left > 0; left -= shakeFrequency) {
+  // Counted in whole shakes: taking the step off the time left again and again would end on one of almost nothing.
+  const int shakes = static_cast<int>(std::ceil(shakeTime / shakeFrequency - 1e-3f));
+  for (int shake = 0; shake < shakes; ++shake) {
+    const float left = shakeTime - static_cast<float>(shake) * shakeFrequency;
     away = !away;
     const float angle = random.Range(0.0f, glm::two_pi<float>());
     const float reach = shakeAmount * std::pow(left / shakeTime, 1.7f) * std::sqrt(random.Value());

@@ -19,8 +19,9 @@ void CircleOutline::ModifyMesh(Mesh& vertices) const {
     const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(samples);
     // Every other ring is turned by half a step, to cover the gaps of its neighbours.
     float angle = ring % 2 == 1 ? step / 2 : 0;
-    for (int i = 0; i < samples; ++i, angle += step) {
+    for (int i = 0; i < samples; ++i) {
       AppendShadow(vertices, original, radius * Vec2(std::cos(angle), std::sin(angle)));
+      angle += step;
     }
   }
   vertices.insert(vertices.end(), original.begin(), original.end());

@@ -22,7 +22,7 @@ Bitmap WithGutter(const Bitmap& bitmap, bool clear) {
   for (int y = 0; y < padded.height; ++y) {
     const int row = std::clamp(y - kGutter, 0, bitmap.height - 1);
     if (clear && row != y - kGutter) continue;
-    std::copy_n(bitmap.pixels.begin() + row * bitmap.width, bitmap.width, &padded.At(kGutter, y));
+    std::copy_n(bitmap.pixels.begin() + std::ptrdiff_t{row} * bitmap.width, bitmap.width, &padded.At(kGutter, y));
     if (clear) continue;
     std::fill_n(&padded.At(0, y), kGutter, bitmap.At(0, row));
     std::fill_n(&padded.At(kGutter + bitmap.width, y), kGutter, bitmap.At(bitmap.width - 1, row));
