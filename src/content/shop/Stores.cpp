@@ -122,11 +122,11 @@ void BuildToolbox(Node& list, Node& screen) {
   layout.padding = {kPadding, 0};
   for (const auto& [type, icon, nameKey] : tools) {
     Node& card = kit::Picture(*row.content, "UI/card").Sized(width, kHeight);
-    kit::Icon(card, icon, 128).At(-width / 2 + 80, 30);
+    kit::Icon(card, icon, 110).At(-width / 2 + 68, 30);
     kit::Label(card, nameKey).Font(40).Width(width - 24).At(0, -84);
     auto& stock = card.Add<StockLabel>();
     stock.type = type;
-    stock.label = kit::Lettering(card).Font(76).Width(width - 160).Outlined(kit::kInk).At(width / 2 - 66, 24);
+    stock.label = kit::Lettering(card).Font(68).Width(width - 130).Outlined(kit::kInk).At(width / 2 - 66, 24);
   }
   layout.Arrange();
   row.SetNormalizedPosition({0, 0});

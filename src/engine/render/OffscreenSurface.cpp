@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <fstream>
@@ -17,6 +19,18 @@ namespace {
 
 [[noreturn]] void FailToStart() {
   throw std::runtime_error(std::string("cannot draw without a display: ") + SDL_GetError());
+}
+
+/// Keeps every library loaded so far, the graphics driver's among them, mapped until the process ends. The driver
+/// keeps caches for good, and only a driver that is still mapped can have them told apart from leaks of our own.
+void KeepLoadedLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void*) {
+        if (library->dlpi_name && *library->dlpi_name)
+          dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
 }
 
 }  // namespace
@@ -43,6 +57,7 @@ struct OffscreenSurface::Context {
     window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     gl = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!gl) FailToStart();
+    KeepLoadedLibraries();
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glGenRenderbuffers(1, &color);
