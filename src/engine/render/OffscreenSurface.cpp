@@ -2,8 +2,6 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <dlfcn.h>
-#include <link.h>
 
 #include <algorithm>
 #include <fstream>
@@ -21,16 +19,19 @@ namespace {
   throw std::runtime_error(std::string("cannot draw without a display: ") + SDL_GetError());
 }
 
-/// Keeps every library loaded so far, the graphics driver's among them, mapped until the process ends. The driver
-/// keeps caches for good, and only a driver that is still mapped can have them told apart from leaks of our own.
-void KeepLoadedLibraries() {
-  dl_iterate_phdr(
-      [](dl_phdr_info* library, std::size_t, void*) {
-        if (library->dlpi_name && *library->dlpi_name)
-          dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-        return 0;
-      },
-      nullptr);
+/// Once in a process, and for good: the driver keeps memory that only unloading it would strand, where leak checkers
+/// report it, and loading it afresh for every surface would only cost time.
+void LoadDriver() {
+  static const bool loaded = [] {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    return SDL_GL_LoadLibrary(nullptr) == 0;
+  }();
+  if (!loaded) FailToStart();
 }
 
 }  // namespace
@@ -43,21 +44,13 @@ struct OffscreenSurface::Context {
       SDL_GL_DeleteContext(gl);
     }
     if (window) SDL_DestroyWindow(window);
-    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
   void Open(const AssetFiles& files) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!videoStarted) FailToStart();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    LoadDriver();
     window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     gl = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!gl) FailToStart();
-    KeepLoadedLibraries();
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glGenRenderbuffers(1, &color);
@@ -80,7 +73,6 @@ struct OffscreenSurface::Context {
     size = wanted;
   }
 
-  bool videoStarted = false;
   SDL_Window* window = nullptr;
   SDL_GLContext gl = nullptr;
   GLuint framebuffer = 0;
