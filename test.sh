@@ -1,5 +1,6 @@
 #!/bin/bash
-# Installs what is missing and runs every check, or only those named: format, release, asan, tsan.
+# Installs what is missing and runs the checks format, release, asan and tsan, or only those named. tidy, which takes
+# several minutes more, runs only when named.
 # None needs a display or a sound card.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")"
@@ -7,6 +8,14 @@ cd "$(dirname "$(realpath "$0")")"
 check_format() {
   find src tools tests \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 clang-format-16 --dry-run --Werror
   tools/check-includes.sh
+}
+
+# The checks in .clang-tidy over every source of the release build, which makes the precompiled headers they need.
+check_tidy() {
+  cmake --preset release
+  cmake --build --preset release
+  run-clang-tidy-16 -quiet -p build/release -j "$(nproc)" '/(src|tools|tests)/' 2>&1 |
+    { grep -vE '^(clang-tidy-16 |[0-9]+ warnings? generated\.$)' || true; }
 }
 
 # Builds a preset and runs its tests; further arguments go to ctest.
@@ -24,11 +33,12 @@ for check in "${checks[@]}"; do
   echo "== $check"
   case $check in
     format) check_format ;;
+    tidy) check_tidy ;;
     release) test_preset release ;;
-    asan) test_preset asan --label-exclude '^proof$' ;;
+    asan) test_preset asan --label-exclude '^proof$' ;; # Proving every stage once, in release, is enough.
     tsan) test_preset tsan --label-regex '^adsdk$' ;; # Only the ad library has threads.
     *)
-      echo "usage: $0 [format] [release] [asan] [tsan]" >&2
+      echo "usage: $0 [format] [tidy] [release] [asan] [tsan]" >&2
       exit 2
       ;;
   esac

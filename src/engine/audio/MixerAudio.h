@@ -7,7 +7,7 @@
 #include "engine/audio/AudioDevice.h"
 
 struct Mix_Chunk;
-struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the library's own name for Mix_Music.
+struct _Mix_Music;
 
 namespace quillon {
 

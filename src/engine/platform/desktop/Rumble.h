@@ -4,7 +4,7 @@
 
 #include "engine/platform/Platform.h"
 
-struct _SDL_Joystick;  // NOLINT(bugprone-reserved-identifier): the library's own name for SDL_Joystick.
+struct _SDL_Joystick;
 
 namespace quillon {
 
