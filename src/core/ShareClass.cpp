@@ -6,7 +6,6 @@
 #include "core/GameData.h"
 #include "core/GameHooks.h"
 #include "core/app/SceneManager.h"
-#include "core/popup/PopupManager.h"
 #include "core/state/Saved.h"
 
 namespace quillon {
@@ -73,10 +72,9 @@ bool ShareClass::isTest() { return saved::Flag(kTestKey); }
 void ShareClass::SetIsTest(bool on) { device::Prefs().SetInt(kTestKey, on ? 1 : 0); }
 
 void ShareClass::GoGame() {
-  if (GameData::Level() >= GameData::kLastStage) {
-    PopupManager::Instance()->Show(PopupType::Level);
-    return;
-  }
+  // Not the list itself: the caller may have covered the screen for a change of scene already, and its popup, which
+  // waits for that change, would be left standing.
+  if (GameData::Level() >= GameData::kLastStage) return SceneManager::LoadScene("Home");
   GameHooks::stageInPlay = GameData::Level();
   SceneManager::LoadScene("Game");
 }

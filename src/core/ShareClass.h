@@ -72,7 +72,7 @@ class ShareClass {
   static bool isTest();
   static void SetIsTest(bool on);
 
-  /// Plays the newest stage, or opens the level list when there is none left.
+  /// Plays the newest stage, or goes home when there is none left, since its level list is there.
   static void GoGame();
   /// Prepares the stage of the selected calendar day. The caller loads "Daily".
   static void GoDaily();

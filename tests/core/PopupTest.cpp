@@ -209,11 +209,14 @@ TEST_F(PopupTest, OneBackPressHasOneTaker) {
   EXPECT_FALSE(ShareClass::CloseInput);
 }
 
-TEST_F(PopupTest, PastTheLastStageGoGameOpensTheLevelList) {
+// The level list is there, and leaves no popup of the scene left behind standing.
+TEST_F(PopupTest, PastTheLastStageGoGameGoesHome) {
+  engine.templates().Add("Scenes/Home", [](Node&) {});
   GameData::SetLevel(3399);
   ShareClass::GoGame();
-  EXPECT_FALSE(engine.IsSceneChangePending());
-  EXPECT_EQ(popups->CurrentPopup()->myType, Level);
+  EXPECT_FALSE(popups->CurrentPopup());
+  Ticks(1);
+  EXPECT_EQ(engine.SceneName(), "Home");
 
   GameData::SetLevel(3398);
   ShareClass::GoGame();

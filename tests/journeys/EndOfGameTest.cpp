@@ -1,3 +1,4 @@
+#include "drive/Invariants.h"
 #include "drive/PlanPlayer.h"
 #include "play/control/GameManagerBase.h"
 #include "support/HomeTest.h"
@@ -45,6 +46,22 @@ TEST_F(EndOfGameTest, NothingFollowsLevel1700) {
     EXPECT_TRUE(Shows("More levels are coming soon!"));
     EXPECT_EQ(GameData::Level_Show(), 1701);
   }
+}
+
+// After the last level there is none to retry: a retry, here from a level replayed from the list, goes home.
+TEST_F(EndOfGameTest, ARetryAfterTheLastLevelLeadsHome) {
+  Visit(1701);
+  Press("OnLevelClick");
+  AwaitPopup("Level");
+  Press("OnLevelClick");
+  AwaitScene("Game");
+  game.Wait(3);
+  Press("OnPauseClick");
+  AwaitPopup("Setting");
+  Press("OnPlayClick");
+  AwaitScene("Home");
+  FindWayOut(game);
+  EXPECT_EQ(GameData::Level_Show(), 1701);
 }
 
 }  // namespace

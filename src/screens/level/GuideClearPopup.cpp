@@ -2,7 +2,6 @@
 
 #include "core/GameData.h"
 #include "core/ShareClass.h"
-#include "core/app/SceneManager.h"
 #include "core/language/LanguageService.h"
 #include "engine/render/Text.h"
 #include "engine/tween/Tween.h"
@@ -29,7 +28,7 @@ Task GuideClearPopup::EnterAnim() {
 
 void GuideClearPopup::OnLevelClick() {
   if (!BeginLeave()) return;
-  HasLevelLeft() ? ShareClass::GoGame() : SceneManager::LoadScene("Home");
+  ShareClass::GoGame();
 }
 
 }  // namespace quillon
