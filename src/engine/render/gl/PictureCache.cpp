@@ -67,21 +67,32 @@ const Bitmap& PictureCache::PixelsOf(Entry& entry, const Texture& texture, std::
     bitmap.Premultiply();
   } else {
     bitmap = PixelsOf(entry, texture, index - 1).Halved();
+    // A larger copy on a page of its own was made again only to be halved.
+    if (HasOwnPage(entry.levels[index - 1])) Keep(entry, entry.levels[index - 1], {});
   }
-  Keep(entry, level, std::move(bitmap));
-  return level.bitmap;
+  Keep(entry, entry.levels[index], std::move(bitmap));
+  return entry.levels[index].bitmap;
+}
+
+bool PictureCache::HasOwnPage(const Level& level) {
+  return std::ranges::any_of(level.regions, [](const std::optional<Region>& region) { return region.has_value(); }) &&
+         !level.inAtlas;
 }
 
 void PictureCache::Keep(Entry& entry, Level& level, Bitmap bitmap) {
   entry.bytes -= BytesOf(level.bitmap);
+  // A level keeps its size when its pixels are given up, so that the right copy is still chosen.
+  if (!bitmap.pixels.empty()) level.size = {bitmap.width, bitmap.height};
   level.bitmap = std::move(bitmap);
-  level.size = {level.bitmap.width, level.bitmap.height};
   entry.bytes += BytesOf(level.bitmap);
 }
 
 Region PictureCache::Upload(Entry& entry, Level& level, bool softEdge) {
   const Bitmap padded = WithGutter(level.bitmap, softEdge);
-  if (Atlas::Takes(padded)) return atlas_.Add(padded, kGutter);
+  if (Atlas::Takes(padded)) {
+    level.inAtlas = true;
+    return atlas_.Add(padded, kGutter);
+  }
   entry.bytes += BytesOf(padded);
   const Region region = entry.ownPages.emplace_back(padded.width, padded.height).Put(padded, 0, 0, kGutter);
   if (padded.IsOpaque()) entry.opaquePages.push_back(region.page);

@@ -50,6 +50,7 @@ class PictureCache {
     /// smaller copy or the other edge is wanted.
     Bitmap bitmap;
     glm::ivec2 size{0};
+    bool inAtlas = false;  ///< Then its pixels are kept, to go into the atlas again after it starts afresh.
     std::array<std::optional<Region>, 2> regions;  ///< By soft edge.
   };
   struct Entry {
@@ -65,6 +66,7 @@ class PictureCache {
   /// The pixels of that level, made again from the texture if they were given up.
   const Bitmap& PixelsOf(Entry& entry, const Texture& texture, std::size_t index);
   void Keep(Entry& entry, Level& level, Bitmap bitmap);
+  static bool HasOwnPage(const Level& level);
   void DropIdleTextures();
   void ClearAtlas();
 
