@@ -68,15 +68,20 @@ const Bitmap& PictureCache::PixelsOf(Entry& entry, const Texture& texture, std::
   } else {
     bitmap = PixelsOf(entry, texture, index - 1).Halved();
     // A larger copy on a page of its own was made again only to be halved.
-    if (HasOwnPage(entry.levels[index - 1])) Keep(entry, entry.levels[index - 1], {});
+    if (HasOwnPage(entry, entry.levels[index - 1])) Keep(entry, entry.levels[index - 1], {});
   }
   Keep(entry, entry.levels[index], std::move(bitmap));
   return entry.levels[index].bitmap;
 }
 
-bool PictureCache::HasOwnPage(const Level& level) {
-  return std::ranges::any_of(level.regions, [](const std::optional<Region>& region) { return region.has_value(); }) &&
-         !level.inAtlas;
+bool PictureCache::IsOwnPage(const Entry& entry, const std::optional<Region>& region) {
+  return region &&
+         std::ranges::any_of(entry.ownPages, [&](const GlTexture& page) { return page.Id() == region->page; });
+}
+
+bool PictureCache::HasOwnPage(const Entry& entry, const Level& level) {
+  return std::ranges::any_of(level.regions,
+                             [&](const std::optional<Region>& region) { return IsOwnPage(entry, region); });
 }
 
 void PictureCache::Keep(Entry& entry, Level& level, Bitmap bitmap) {
@@ -89,10 +94,7 @@ void PictureCache::Keep(Entry& entry, Level& level, Bitmap bitmap) {
 
 Region PictureCache::Upload(Entry& entry, Level& level, bool softEdge) {
   const Bitmap padded = WithGutter(level.bitmap, softEdge);
-  if (Atlas::Takes(padded)) {
-    level.inAtlas = true;
-    return atlas_.Add(padded, kGutter);
-  }
+  if (Atlas::Takes(padded)) return atlas_.Add(padded, kGutter);
   entry.bytes += BytesOf(padded);
   const Region region = entry.ownPages.emplace_back(padded.width, padded.height).Put(padded, 0, 0, kGutter);
   if (padded.IsOpaque()) entry.opaquePages.push_back(region.page);
@@ -155,8 +157,7 @@ void PictureCache::ClearAtlas() {
   for (auto& [texture, entry] : entries_) {
     for (Level& level : entry.levels) {
       for (std::optional<Region>& region : level.regions) {
-        const auto isOwn = [&](const GlTexture& page) { return page.Id() == region->page; };
-        if (region && std::ranges::none_of(entry.ownPages, isOwn)) region.reset();
+        if (!IsOwnPage(entry, region)) region.reset();
       }
     }
   }

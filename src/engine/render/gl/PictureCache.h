@@ -50,7 +50,6 @@ class PictureCache {
     /// smaller copy or the other edge is wanted.
     Bitmap bitmap;
     glm::ivec2 size{0};
-    bool inAtlas = false;  ///< Then its pixels are kept, to go into the atlas again after it starts afresh.
     std::array<std::optional<Region>, 2> regions;  ///< By soft edge.
   };
   struct Entry {
@@ -66,7 +65,9 @@ class PictureCache {
   /// The pixels of that level, made again from the texture if they were given up.
   const Bitmap& PixelsOf(Entry& entry, const Texture& texture, std::size_t index);
   void Keep(Entry& entry, Level& level, Bitmap bitmap);
-  static bool HasOwnPage(const Level& level);
+  /// Whether the region lies on a page of the entry's own, which outlives the atlas.
+  static bool IsOwnPage(const Entry& entry, const std::optional<Region>& region);
+  static bool HasOwnPage(const Entry& entry, const Level& level);
   void DropIdleTextures();
   void ClearAtlas();
 
