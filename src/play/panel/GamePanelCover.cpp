@@ -18,7 +18,14 @@ bool GamePanelBase::ScrewInCheck_ByHind(Hole& hole) {
   std::vector<Block*> grazing, drilledHere;
   for (Collider2D* collider : world.OverlapCircle(centre, Hole::kOuterRadius)) {
     if (const auto* drilled = collider->OwnerAs<BlockHole>()) {
-      if (hole.IsBlockedBy(*drilled)) return true;
+      const Block& board = *drilled->block;
+      if (hole.CanCorrect(*drilled)) Log::Debug("blockID:{}可以接收矫正", board.id);
+      if (hole.IsBlockedBy(*drilled)) {
+        if (board.isRunType()) {
+          Log::Debug("运动的无法矫正{}", glm::distance(Vec2(drilled->node().Position()), centre));
+        }
+        return true;
+      }
       drilledHere.push_back(drilled->block.Get());
     } else if (auto* block = collider->OwnerAs<Block>()) {
       if (collider->OverlapsCircle(centre, Hole::kInnerRadius)) return true;

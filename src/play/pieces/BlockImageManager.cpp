@@ -104,7 +104,10 @@ Task BlockImageManager::BuildStage(int stage) {
       continue;
     }
     Log::Debug("BlockImageManager只能当场合成板子");
-    BoardPainter painter(OrderFor(image, BaseOf(board), GrainOf(board)));
+    if (board.name != BoardShape::kBar) Log::Debug("BlockImageManager Texture is Other");
+    const TexturePtr grain = GrainOf(board);
+    Log::Debug("BlockImageManager {}x{}个像素 ", grain->Pixels().width, grain->Pixels().height);
+    BoardPainter painter(OrderFor(image, BaseOf(board), grain));
     while (painter.Paint(kPixelsPerSlice)) {
       Log::Debug("BlockImageManager 完成 {}个像素 ", kPixelsPerSlice);
       co_await Seconds(0.01);
