@@ -64,7 +64,10 @@ void ErrorShow::SlideOut(float toX, float seconds) {
     isInShow = isInScreen = false;
     tween::Kill(bg);
     bg->alpha = 0;
-    for (const auto& group : canvasGroups) tween::Kill(group);
+    for (const auto& group : canvasGroups) {
+      tween::Kill(group);
+      group->alpha = kDimBlink;
+    }
   });
 }
 
