@@ -56,6 +56,7 @@ TEST_F(HomeScreenTest, AWonLevelsCoinsAreBankedAtOnceAndTheMapMovesOnToWhereItRe
   game.Wait(1.7);
   EXPECT_TRUE(Shows("523"));
   EXPECT_NEAR(currentNode(), rest, 0.01);
+  EXPECT_FLOAT_EQ(The<LevelScrollController>().ItemContr[10]->Mask_Won_Icon->color.a, 0.98f);
   EXPECT_EQ(GameData::Level_Reward(), 7);
 }
 

@@ -118,7 +118,8 @@ void LevelItemController::InitWonData(bool isAnim) {
 
 void LevelItemController::WonLevel(float timeShow) {
   tween::Scale(Mask_Won_Icon->node(), 1, timeShow).SetEase(Ease::OutBack);
-  tween::Fade(Mask_Won_Icon, 1, timeShow * 5 / 6).SetEase(Ease::Linear);
+  // Fifty steps of a fiftieth, a sixtieth of the time apart, the first at once: the tick stays a little clear.
+  tween::Fade(Mask_Won_Icon, 0.98f, timeShow * 49 / 60).SetEase(Ease::Linear);
 }
 
 Task LevelItemController::Unlock(float timeShow) {
