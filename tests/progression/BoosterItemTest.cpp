@@ -63,6 +63,20 @@ TEST_F(BoosterItemTest, AFlightKeepsItsTimesEvenWhenTheTargetsTweensAreStopped) 
   EXPECT_FALSE(cell->node().IsActive());
 }
 
+TEST_F(BoosterItemTest, ACellSwellsFromItsOwnSizeWhateverThePopupItLeavesIsAt) {
+  // A popup that is closed while it is still growing, fully grown, or overshooting.
+  for (const float popupScale : {0.0f, 0.25f, 1.0f, 1.1f}) {
+    Node& popup = panel->Child("Popup").Scaled(popupScale);
+    const Ref<BoosterItem> cell = kit::RewardCell(popup, 200, Undos, 2);
+    const Vec3 own = cell->node().LocalScale();
+    cell->OnAchievementBoostersAdd(Vec3(0), {.myParent = panel, .scaleMulp = 1.05f});
+    game.Wait(0.5);
+    EXPECT_LT(glm::distance(cell->node().LocalScale(), own * 1.05f), 0.001f) << popupScale;
+    popup.Destroy();
+    game.Wait(3);
+  }
+}
+
 TEST_F(BoosterItemTest, OnlyABoosterCellThatIsMarkedCreditsAtItsLanding) {
   const std::tuple<RewardType_In, bool, int> cases[] = {{Undos_Unlock, true, 3}, {Undos, false, 0}, {Time_30, true, 0}};
   for (const auto& [kind, marked, credited] : cases) {

@@ -139,8 +139,10 @@ void BoosterItem::OnAfterAchievement() {
 }
 
 void BoosterItem::TakeOff(Node& parent) {
-  node().SetParent(parent);
   OnBeforeAchievement();
+  // It swells to a multiple of its own size, not of what a popup that is still growing around it makes of it.
+  restScale_ = node().LocalScale();
+  node().SetParent(parent);
 }
 
 void BoosterItem::OnAchievementBoostersAdd(Ref<Node> tarTrs, BoosterFlight flight) {
@@ -213,7 +215,7 @@ Task BoosterItem::Travel(Vec3 destination, BoosterFlight flight) {
   const double time = flight.timeShow;
   if (GameData::Count_Dialy == 1) countText->node().SetActive(false);
   tween::Kill(node());
-  tween::Scale(node(), node().LocalScale() * flight.scaleMulp, 0.4 * time);
+  tween::Scale(node(), restScale_ * flight.scaleMulp, 0.4 * time);
   if (flight.isLight) {
     Light->SetActive(true);
     tween::LocalRotate(Light, {0, 0, 3600}, 60, RotateMode::LocalAxisAdd);

@@ -109,6 +109,9 @@ class BoosterItem : public Component {
   Task Travel(Vec3 destination, BoosterFlight flight);
   void Credit() const;
   Node& Burst(Node& parent, Vec3 position) const;
+
+  /// The local scale at take-off.
+  Vec3 restScale_{1};
 };
 
 }  // namespace quillon
