@@ -106,6 +106,12 @@ TEST_F(PopupTest, TheMaskFollowsTheTopPopupAndGoesWithTheLast) {
   Run(0.4);
   EXPECT_EQ(Layers(), "");
   EXPECT_EQ(settings.hooks, "show shown recover hide half hidden ");
+
+  // One that opens alone leaves the mask under the one still closing.
+  Open(Setting).ForceHide();
+  Run(0.1);
+  popups->Show(Language);
+  EXPECT_EQ(Layers(), "Mask Setting Language ");
 }
 
 TEST_F(PopupTest, NoWayOfEndingLeavesAPopupOnTheStackOrTheMaskUp) {

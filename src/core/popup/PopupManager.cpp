@@ -37,7 +37,8 @@ Ref<Popup> PopupManager::ShowWithOutMask(PopupType type, int v_count, bool v1, f
   popup.SetOpen(true);
   v_count != 0 ? popup.Show(v_count, v1, v2, v3) : popup.Show();
   openingPopupStack_.emplace_back(popup);
-  MoveMaskBehindTop();
+  // A lone popup leaves the mask where it is, under a popup that may still be closing.
+  if (openingPopupStack_.size() > 1) MoveMaskBehindTop();
   return popup;
 }
 
