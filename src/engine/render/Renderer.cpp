@@ -53,6 +53,7 @@ class Renderer::Frame {
         time_(engine.Time()) {}
 
   void AddAll(std::vector<PlacedGraphic> graphics) {
+    PrepareNewPictures(graphics);
     std::erase_if(graphics, [&](const PlacedGraphic& placed) {
       const auto* mask = dynamic_cast<const SpriteMask*>(placed.graphic);
       if (mask) masks_.push_back(placed);
@@ -63,6 +64,17 @@ class Renderer::Frame {
   }
 
  private:
+  /// Has the pictures that show for the first time read side by side.
+  void PrepareNewPictures(const std::vector<PlacedGraphic>& graphics) {
+    std::vector<TexturePtr> shown;
+    for (const PlacedGraphic& placed : graphics) {
+      const auto* image = dynamic_cast<const Image*>(placed.graphic);
+      if (!image || !image->sprite || image->color.a * placed.alpha < kInvisibleAlpha) continue;
+      if (image->WorldBounds().Overlaps(view_)) shown.push_back(image->sprite.texture);
+    }
+    pictures_.Prepare(std::move(shown));
+  }
+
   void Add(const PlacedGraphic& placed) {
     const Graphic& graphic = *placed.graphic;
     const Material::Properties material = graphic.material ? graphic.material->properties : Material::Properties{};

@@ -45,7 +45,7 @@ Sprite Sprite::Load(std::string_view path) {
   const auto found = KnownSprites().find(path);
   if (found == catalogue.end()) throw std::runtime_error("missing sprite " + std::string(path));
   Sprite& sprite = found->second;
-  if (!sprite) sprite.texture = Texture::Deferred([file = found->first + ".png"] { return ReadPicture(file); });
+  if (!sprite) sprite.texture = Texture::FromFile([file = found->first + ".png"] { return ReadPicture(file); });
   return sprite;
 }
 

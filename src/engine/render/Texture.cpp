@@ -16,6 +16,12 @@ TexturePtr Texture::Deferred(std::function<Bitmap()> make) {
   return texture;
 }
 
+TexturePtr Texture::FromFile(std::function<Bitmap()> read) {
+  TexturePtr texture = Deferred(std::move(read));
+  texture->isReadFromFile_ = true;
+  return texture;
+}
+
 const Bitmap& Texture::Pixels() const {
   if (!pixels_) pixels_ = make_();
   return *pixels_;

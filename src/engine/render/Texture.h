@@ -15,14 +15,19 @@ class Texture {
   static std::shared_ptr<Texture> Create(Bitmap pixels);
   /// `make` may run more than once and must give the same pixels each time.
   static std::shared_ptr<Texture> Deferred(std::function<Bitmap()> make);
+  /// Like Deferred, for a `read` that touches nothing but a file, and so may run on any thread.
+  static std::shared_ptr<Texture> FromFile(std::function<Bitmap()> read);
 
   /// The pixels, kept in memory from now on.
   const Bitmap& Pixels() const;
   /// The pixels, without keeping them.
   Bitmap CopyPixels() const;
+  /// For a texture made FromFile, what reads its pixels, to be run on any thread; otherwise none.
+  std::function<Bitmap()> FileReader() const { return isReadFromFile_ ? make_ : nullptr; }
 
  private:
   std::function<Bitmap()> make_;
+  bool isReadFromFile_ = false;
   mutable std::optional<Bitmap> pixels_;
 };
 

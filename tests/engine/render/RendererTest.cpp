@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+
 #include "engine/render/CollectGraphics.h"
 #include "engine/render/GraphicTweens.h"
 #include "engine/render/OffscreenSurface.h"
@@ -203,6 +205,42 @@ TEST_F(RendererTest, PixelsAreMadeOnlyWhenSeenAndBadAssetsAreNamed) {
   EXPECT_TRUE(Shows(0, 600, kRed));
   EXPECT_THAT([] { Sprite::Load("Sprites/none"); },
               testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Sprites/none")));
+}
+
+TEST_F(RendererTest, EachPictureIsReadFromItsFileOnceHoweverItGrowsOrTurns) {
+  std::atomic<int> reads = 0;
+  // Large enough for pages of their own, with a clear rim as most large pictures have.
+  const auto picture = [&](Pixel pixel) {
+    return Sprite{Texture::FromFile([&reads, pixel] {
+                    ++reads;
+                    Bitmap bitmap(800, 800);
+                    for (int y = 1; y < 799; ++y) std::fill_n(&bitmap.At(1, y), 798, pixel);
+                    return bitmap;
+                  }),
+                  {800, 800}};
+  };
+  // Drawn first at their full size, and so each on a page of its own.
+  Image& red = Box(canvas, {-300, 0}, kWhite, 1000);
+  red.sprite = picture({255, 0, 0, 255});
+  Image& green = Box(canvas, {300, 0}, kWhite, 1000);
+  green.sprite = picture({0, 255, 0, 255});
+  Image& broken = Box(canvas, {0, 600}, kWhite);
+  broken.sprite = {Texture::FromFile([] { return Bitmap::FromPng("junk"); }), {10, 10}};
+  Draw();
+  EXPECT_EQ(reads, 2);
+  expectedErrors = 1;  // The picture that cannot be read costs only its own graphic.
+  EXPECT_TRUE(Shows(-300, 0, kRed));
+  EXPECT_TRUE(Shows(300, 0, kGreen));
+  broken.node().SetActive(false);
+
+  for (const float scale : {0.5f, 0.2f, 0.05f, 1.0f}) {
+    red.node().Scaled(scale).Turned(scale * 30);
+    green.node().Scaled(scale);
+    Draw();
+    EXPECT_TRUE(Shows(-300, 0, kRed)) << scale;
+    EXPECT_TRUE(Shows(300, 0, kGreen)) << scale;
+  }
+  EXPECT_EQ(reads, 2);
 }
 
 TEST_F(RendererTest, ParticlesFlyTrailAndEnd) {

@@ -1,6 +1,8 @@
 #include "engine/render/gl/PictureCache.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "engine/render/text/Font.h"
 
@@ -14,6 +16,8 @@ constexpr std::size_t kIdleBytes = 40 << 20;
 /// The atlas starts afresh when it is this full, in pages, unless a single frame needs nearly that much.
 constexpr float kAtlasLimit = 0.9f;
 constexpr float kAtlasHeadroom = 0.4f;
+/// Threads that read pictures side by side.
+constexpr unsigned kMostReaders = 6;
 /// A soft edge is drawn one pixel beyond the picture, and sampled one further.
 constexpr int kGutter = 2;
 
@@ -32,6 +36,23 @@ Bitmap WithGutter(const Bitmap& bitmap, bool clear) {
 
 std::size_t BytesOf(const Bitmap& bitmap) { return bitmap.pixels.size() * sizeof(Pixel); }
 
+bool HasClearRim(const Bitmap& bitmap) {
+  for (int y = 0; y < bitmap.height; ++y) {
+    const int step = y == 0 || y == bitmap.height - 1 ? 1 : std::max(bitmap.width - 1, 1);
+    for (int x = 0; x < bitmap.width; x += step) {
+      if (bitmap.At(x, y).a != 0) return false;
+    }
+  }
+  return true;
+}
+
+/// What the largest copy of a picture holds, from its pixels.
+Bitmap FirstLevelOf(Bitmap bitmap) {
+  if (bitmap.pixels.empty()) bitmap = Bitmap(1, 1);
+  bitmap.Premultiply();
+  return bitmap;
+}
+
 }  // namespace
 
 Region PictureCache::Picture(const TexturePtr& texture, Vec2 pixels, bool softEdge) {
@@ -47,13 +68,15 @@ Region PictureCache::Picture(const TexturePtr& texture, Vec2 pixels, bool softEd
   for (; entry.levels[index].size.x > enough.x && entry.levels[index].size.y > enough.y; ++index) {
     if (index + 1 == entry.levels.size()) PixelsOf(entry, *texture, index + 1);
   }
-  Level& level = entry.levels[index];
-  std::optional<Region>& region = level.regions[softEdge];
-  if (!region) {
-    PixelsOf(entry, *texture, index);
-    region = Upload(entry, level, softEdge);
+  if (!entry.levels[index].regions[softEdge]) {
+    // Around a picture with a clear rim, clamped edge pixels are clear pixels, so one copy serves both edges.
+    const bool eitherEdge = HasClearRim(PixelsOf(entry, *texture, index));
+    const Region region = Upload(entry, index, softEdge);
+    auto& regions = entry.levels[index].regions;
+    regions[softEdge] = region;
+    if (eitherEdge) regions[!softEdge] = region;
   }
-  return *region;
+  return *entry.levels[index].regions[softEdge];
 }
 
 const Bitmap& PictureCache::PixelsOf(Entry& entry, const Texture& texture, std::size_t index) {
@@ -62,9 +85,7 @@ const Bitmap& PictureCache::PixelsOf(Entry& entry, const Texture& texture, std::
   if (!level.bitmap.pixels.empty()) return level.bitmap;
   Bitmap bitmap;
   if (index == 0) {
-    bitmap = texture.CopyPixels();
-    if (bitmap.pixels.empty()) bitmap = Bitmap(1, 1);
-    bitmap.Premultiply();
+    bitmap = FirstLevelOf(texture.CopyPixels());
   } else {
     bitmap = PixelsOf(entry, texture, index - 1).Halved();
     // A larger copy on a page of its own was made again only to be halved.
@@ -92,14 +113,60 @@ void PictureCache::Keep(Entry& entry, Level& level, Bitmap bitmap) {
   entry.bytes += BytesOf(level.bitmap);
 }
 
-Region PictureCache::Upload(Entry& entry, Level& level, bool softEdge) {
-  const Bitmap padded = WithGutter(level.bitmap, softEdge);
+Region PictureCache::Upload(Entry& entry, std::size_t index, bool softEdge) {
+  const Bitmap padded = WithGutter(entry.levels[index].bitmap, softEdge);
   if (Atlas::Takes(padded)) return atlas_.Add(padded, kGutter);
   entry.bytes += BytesOf(padded);
   const Region region = entry.ownPages.emplace_back(padded.width, padded.height).Put(padded, 0, 0, kGutter);
   if (padded.IsOpaque()) entry.opaquePages.push_back(region.page);
-  Keep(entry, level, {});
+  // A picture that grows or shrinks, as a popup or the scene change's cover does, soon wants a smaller copy, which
+  // is halved from this one rather than read again from its file.
+  if (index + 1 == entry.levels.size()) {
+    Bitmap half = entry.levels[index].bitmap.Halved();
+    Keep(entry, entry.levels.emplace_back(), std::move(half));
+  }
+  Keep(entry, entry.levels[index], {});
   return region;
+}
+
+void PictureCache::Prepare(std::vector<TexturePtr> textures) {
+  std::erase_if(textures, [&](const TexturePtr& texture) {
+    const auto known = entries_.find(texture.get());
+    return !texture->FileReader() || (known != entries_.end() && !known->second.levels.empty());
+  });
+  std::ranges::sort(textures);
+  textures.erase(std::ranges::unique(textures).begin(), textures.end());
+  if (textures.size() < 2) return;
+
+  std::vector<std::function<Bitmap()>> readers;
+  for (const TexturePtr& texture : textures) readers.push_back(texture->FileReader());
+  std::vector<std::optional<Bitmap>> read(textures.size());
+  std::atomic<std::size_t> next = 0;
+  {
+    std::vector<std::jthread> threads;
+    const auto threadCount =
+        std::min<std::size_t>({textures.size(), kMostReaders, std::thread::hardware_concurrency()});
+    for (std::size_t thread = 0; thread < threadCount; ++thread) {
+      threads.emplace_back([&] {
+        for (std::size_t index = next++; index < textures.size(); index = next++) {
+          try {
+            read[index] = FirstLevelOf(readers[index]());
+          } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): Picture reads it again and says why
+          }
+        }
+      });
+    }
+  }
+  for (std::size_t index = 0; index < textures.size(); ++index) {
+    if (read[index]) Install(textures[index], std::move(*read[index]));
+  }
+}
+
+void PictureCache::Install(const TexturePtr& texture, Bitmap firstLevel) {
+  Entry& entry = entries_[texture.get()];
+  entry.source = texture;
+  entry.levels.emplace_back();
+  Keep(entry, entry.levels.front(), std::move(firstLevel));
 }
 
 const PictureCache::Glyph& PictureCache::Letter(const GlyphKey& key) {

@@ -33,6 +33,10 @@ class PictureCache {
   /// The copy of `texture` that suits `pixels` on screen. With `softEdge` it is surrounded by clear pixels, otherwise
   /// its edge pixels go on.
   Region Picture(const TexturePtr& texture, Vec2 pixels, bool softEdge);
+  /// Reads side by side, on other threads, those of `textures` that are read from files and have not been seen yet.
+  /// A popup or a scene that shows several large pictures at once would otherwise read them one after another in one
+  /// frame. A picture that cannot be read is left for Picture to report.
+  void Prepare(std::vector<TexturePtr> textures);
   const Glyph& Letter(const GlyphKey& key);
   /// Plain white.
   Region White();
@@ -61,7 +65,9 @@ class PictureCache {
     long lastFrame = 0;
   };
 
-  Region Upload(Entry& entry, Level& level, bool softEdge);
+  Region Upload(Entry& entry, std::size_t index, bool softEdge);
+  /// Starts the texture's entry with the largest copy, read elsewhere.
+  void Install(const TexturePtr& texture, Bitmap firstLevel);
   /// The pixels of that level, made again from the texture if they were given up.
   const Bitmap& PixelsOf(Entry& entry, const Texture& texture, std::size_t index);
   void Keep(Entry& entry, Level& level, Bitmap bitmap);
