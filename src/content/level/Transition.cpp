@@ -21,7 +21,9 @@ void BuildTransition(Node& root) {
   const Vec2 stretch = screen.Size() / Camera::kReferenceSize;
   Node& frame = screen.Child("Frame").Scaled(std::max(stretch.x, stretch.y));
 
-  const kit::PicturePiece cover = kit::Picture(frame, "Transition/cover").Scaled(10);
+  // Spread out of view, the cover and its rim show nothing in the first frames of covering, which need not wait for
+  // their files; a cover put in place at once shows them at once.
+  const kit::PicturePiece cover = kit::Picture(frame, "Transition/cover").Scaled(10).MayComeLate();
   cover->maskInteraction = MaskInteraction::VisibleOutside;
   overlay.bgCG = cover;
 
@@ -31,10 +33,10 @@ void BuildTransition(Node& root) {
   iris.backOrder = kit::order::kTransition - 1;
   iris.frontOrder = kit::order::kTransition;
   overlay.bgCG_Icon = iris;
-  kit::Picture(iris.node(), "Transition/rim").Scaled(size / iris.sprite.size.x)->maskInteraction =
+  kit::Picture(iris.node(), "Transition/rim").Scaled(size / iris.sprite.size.x).MayComeLate()->maskInteraction =
       MaskInteraction::VisibleOutside;
 
-  overlay.logoCG = kit::Logo(screen).At(0, 60).Scaled(0);
+  overlay.logoCG = kit::Logo(screen).At(0, 60).Scaled(0).MayComeLate();
   overlay.maskCG = kit::Fill(screen, {0, 0, 0, 0}).Blocking();
 }
 

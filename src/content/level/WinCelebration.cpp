@@ -98,7 +98,7 @@ void BuildGameOver(Node& root) {
   Animate(backdrop, {{backdrop, Track::kAlpha, {{0, 0}, {0.3f, 1}}}});
   backdrop.Add<CanvasGroup>();
   popup.Mask = kit::Fill(backdrop, Rgb(0x24135c, 0.9f)).Blocking();
-  popup.WinIcons = kit::Picture(backdrop, "Banner/win_icons");
+  popup.WinIcons = kit::Picture(backdrop, "Banner/win_icons").MayComeLate();
   popup.oriPos = backdrop.Child("DriftStart").At(-80, -130);
   popup.tarPos = backdrop.Child("DriftEnd").At(1500, 2400);
 

@@ -102,9 +102,13 @@ void Image::Paint(const PaintContext& context, Mesh& mesh) const {
     grid.picture[2] -= far / sprite.size;
     pictureSize = sprite.size * scale;
   }
-  const Region region =
-      sprite ? context.pictures.Picture(sprite.texture, pictureSize * context.pixelsPerUnit, context.tilted)
-             : context.pictures.White();
+  const Vec2 pixels = pictureSize * context.pixelsPerUnit;
+  const std::optional<Region> found = !sprite ? context.pictures.White()
+                                      : mayComeLate
+                                          ? context.pictures.PictureOnceRead(sprite.texture, pixels, context.tilted)
+                                          : context.pictures.Picture(sprite.texture, pixels, context.tilted);
+  if (!found) return;
+  const Region& region = *found;
 
   const float amount = std::min(fillAmount, 1.0f);
   if (amount < 1 && (fill == Fill::Clockwise || fill == Fill::CounterClockwise)) {

@@ -86,7 +86,9 @@ OffscreenSurface::OffscreenSurface() = default;
 
 OffscreenSurface::~OffscreenSurface() = default;
 
-void OffscreenSurface::Draw(const Engine& engine) {
+void OffscreenSurface::Draw(const Engine& engine) { DrawFrame(engine, false); }
+
+void OffscreenSurface::DrawFrame(const Engine& engine, bool waitForLatePictures) {
   if (!context_) {
     auto context = std::make_unique<Context>();
     context->Open(engine.platform().Files());
@@ -94,14 +96,15 @@ void OffscreenSurface::Draw(const Engine& engine) {
   }
   SDL_GL_MakeCurrent(context_->window, context_->gl);
   context_->Resize(engine.camera().ScreenSize());
-  context_->renderer->Draw(engine);
+  context_->renderer->Draw(engine, {0, 0},
+                           waitForLatePictures ? Renderer::LatePictures::Wait : Renderer::LatePictures::LeaveOut);
   Finish();
 }
 
 void OffscreenSurface::Finish() { glFinish(); }
 
 Bitmap OffscreenSurface::Capture(const Engine& engine) {
-  Draw(engine);
+  DrawFrame(engine, true);
   Bitmap frame(context_->size.x, context_->size.y);
   glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
   for (int y = 0; y < frame.height / 2; ++y) {

@@ -17,11 +17,11 @@ class OffscreenSurface {
   OffscreenSurface();
   ~OffscreenSurface();
 
-  /// Draws a frame and waits until it is finished.
+  /// Draws a frame as the window does, and waits until it is finished.
   void Draw(const Engine& engine);
   /// Waits until all that has been drawn on the surface is finished.
   static void Finish();
-  /// Draws a frame and reads it back.
+  /// Draws a frame, with every picture in it, and reads it back.
   Bitmap Capture(const Engine& engine);
   /// Draws a frame into a PNG file. Throws if the file cannot be written.
   void SavePng(const Engine& engine, const std::string& file);
@@ -31,6 +31,8 @@ class OffscreenSurface {
 
  private:
   struct Context;
+  void DrawFrame(const Engine& engine, bool waitForLatePictures);
+
   std::unique_ptr<Context> context_;
 };
 

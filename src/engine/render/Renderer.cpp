@@ -70,6 +70,7 @@ class Renderer::Frame {
     for (const PlacedGraphic& placed : graphics) {
       const auto* image = dynamic_cast<const Image*>(placed.graphic);
       if (!image || !image->sprite || image->color.a * placed.alpha < kInvisibleAlpha) continue;
+      if (image->mayComeLate && !pictures_.WaitsForLatePictures()) continue;
       if (image->WorldBounds().Overlaps(view_)) shown.push_back(image->sprite.texture);
     }
     pictures_.Prepare(std::move(shown));
@@ -220,8 +221,8 @@ Renderer::Renderer(const AssetFiles& files) : device_(std::make_unique<Device>(f
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const Engine& engine, glm::ivec2 origin) {
-  device_->pictures.BeginFrame();
+void Renderer::Draw(const Engine& engine, glm::ivec2 origin, LatePictures late) {
+  device_->pictures.BeginFrame(late == LatePictures::Wait);
   device_->batcher.Reset();
   Frame(*device_, engine).AddAll(CollectGraphics(engine));
   Batcher::Clear();

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 
 #include "engine/render/CollectGraphics.h"
 #include "engine/render/GraphicTweens.h"
@@ -241,6 +243,37 @@ TEST_F(RendererTest, EachPictureIsReadFromItsFileOnceHoweverItGrowsOrTurns) {
     EXPECT_TRUE(Shows(300, 0, kGreen)) << scale;
   }
   EXPECT_EQ(reads, 2);
+}
+
+TEST_F(RendererTest, APictureThatMayComeLateHoldsUpNoWindowFrameButEveryCapture) {
+  std::promise<void> open;
+  const std::shared_future<void> gate = open.get_future().share();
+  std::atomic<bool> reading = false, read = false;
+  Image& late = Box(canvas, {0, 0}, kWhite, 400);
+  late.mayComeLate = true;
+  late.sprite = {Texture::FromFile([&] {
+                   reading = true;
+                   // Long enough to fail rather than hang if the frame waits for it.
+                   gate.wait_for(std::chrono::seconds(5));
+                   read = true;
+                   return Bitmap(8, 8, {255, 0, 0, 255});
+                 }),
+                 {8, 8}};
+  Box(canvas, {0, 600}, kBlue);
+  surface.Draw(engine);
+  EXPECT_TRUE(reading);
+  EXPECT_FALSE(read) << "the frame waited for the picture";
+  open.set_value();
+  Draw();
+  EXPECT_TRUE(Shows(0, 0, kRed));
+
+  // A capture, like a shot of the screen, never leaves one out.
+  Image& other = Box(canvas, {0, -600}, kWhite);
+  other.mayComeLate = true;
+  other.sprite = {Texture::FromFile([] { return Bitmap(8, 8, {0, 255, 0, 255}); }), {8, 8}};
+  Draw();
+  EXPECT_TRUE(Shows(0, -600, kGreen));
+  EXPECT_TRUE(Shows(0, 600, kBlue));
 }
 
 TEST_F(RendererTest, ParticlesFlyTrailAndEnd) {

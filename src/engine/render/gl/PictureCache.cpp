@@ -56,6 +56,7 @@ Bitmap FirstLevelOf(Bitmap bitmap) {
 }  // namespace
 
 Region PictureCache::Picture(const TexturePtr& texture, Vec2 pixels, bool softEdge) {
+  TakeRead(texture.get());
   Entry& entry = entries_[texture.get()];
   if (entry.levels.empty()) {
     entry.source = texture;
@@ -132,7 +133,8 @@ Region PictureCache::Upload(Entry& entry, std::size_t index, bool softEdge) {
 void PictureCache::Prepare(std::vector<TexturePtr> textures) {
   std::erase_if(textures, [&](const TexturePtr& texture) {
     const auto known = entries_.find(texture.get());
-    return !texture->FileReader() || (known != entries_.end() && !known->second.levels.empty());
+    return !texture->FileReader() || reading_.contains(texture.get()) ||
+           (known != entries_.end() && !known->second.levels.empty());
   });
   std::ranges::sort(textures);
   textures.erase(std::ranges::unique(textures).begin(), textures.end());
@@ -159,6 +161,33 @@ void PictureCache::Prepare(std::vector<TexturePtr> textures) {
   }
   for (std::size_t index = 0; index < textures.size(); ++index) {
     if (read[index]) Install(textures[index], std::move(*read[index]));
+  }
+}
+
+std::optional<Region> PictureCache::PictureOnceRead(const TexturePtr& texture, Vec2 pixels, bool softEdge) {
+  const auto known = entries_.find(texture.get());
+  if (waitsForLate_ || !texture->FileReader() || (known != entries_.end() && !known->second.levels.empty())) {
+    return Picture(texture, pixels, softEdge);
+  }
+  const auto reading = reading_.find(texture.get());
+  if (reading == reading_.end()) {
+    reading_[texture.get()] = {
+        texture, std::async(std::launch::async, [read = texture->FileReader()] { return FirstLevelOf(read()); })};
+    return std::nullopt;
+  }
+  using namespace std::chrono_literals;
+  if (reading->second.firstLevel.wait_for(0s) != std::future_status::ready) return std::nullopt;
+  return Picture(texture, pixels, softEdge);
+}
+
+void PictureCache::TakeRead(const Texture* texture) {
+  const auto reading = reading_.find(texture);
+  if (reading == reading_.end()) return;
+  Reading read = std::move(reading->second);
+  reading_.erase(reading);
+  try {
+    Install(read.texture, read.firstLevel.get());
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): Picture reads it again and says why
   }
 }
 
@@ -190,7 +219,15 @@ bool PictureCache::IsOpaque(unsigned page) const {
                              [&](const auto& item) { return std::ranges::count(item.second.opaquePages, page) > 0; });
 }
 
-void PictureCache::BeginFrame() {
+void PictureCache::BeginFrame(bool waitForLatePictures) {
+  waitsForLate_ = waitForLatePictures;
+  // What was read for a graphic that has gone since is kept like any other picture, and so can be dropped.
+  std::vector<const Texture*> read;
+  for (const auto& [texture, reading] : reading_) {
+    using namespace std::chrono_literals;
+    if (reading.firstLevel.wait_for(0s) == std::future_status::ready) read.push_back(texture);
+  }
+  for (const Texture* texture : read) TakeRead(texture);
   DropIdleTextures();
   if (atlasLimit_ == 0) {
     // The last frame filled an empty atlas, and so has shown how much a frame needs.
