@@ -119,8 +119,7 @@ TEST_F(NamesTest, EveryPictureThatTheCodePicksIsMade) {
     for (const std::string& sprite : key->sprites) EXPECT_TRUE(Sprite::Exists(sprite)) << sprite;
   }
   for (const auto& [name, shape] : BoardShape::All()) EXPECT_NO_THROW(Sprite::Load(BoardShape::PicturePath(name)));
-  for (int layer = 0; layer < Config::Block::kLayerCount; ++layer)
-    EXPECT_NO_THROW(Sprite::Load(BoardShape::TintPath(layer)));
+  for (int layer = 0; layer < Config::Block::kLayerCount; ++layer) EXPECT_NO_THROW(BoardShape::Tint(layer)->Pixels());
 
   const auto [path, catalogue] = All<ThemePopup>().at(0);
   const int counts[] = {std::ssize(ShareClass::SkinBGUnlockType), std::ssize(ShareClass::SkinBroadUnlockType),

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the pale base picture of every board in ASSETS_DIR/boards.json, and the wood-grain tint of each layer.
+"""Draws the pale base picture of every board in ASSETS_DIR/boards.json, and the wood grain that tints them.
 
-The game multiplies a tint into every pixel of a base picture that is light and opaque, so the face is near white and
-the edge is dark enough to keep its own colour.
+The grain is grey: the game paints its light in each stacking layer's colour and its dark in the grain's colour, both
+from ASSETS_DIR/tints.json, and multiplies that tint into every pixel of a base picture that is light and opaque, so
+the face is near white and the edge is dark enough to keep its own colour.
 """
 
 import argparse
@@ -15,9 +16,7 @@ from build_art import ArtError, Picture, build_pictures
 
 PIXELS_PER_UNIT = 100
 EDGE = "#4d2a14"
-TINT_SIZE = 512
-# Top layer first. Neighbours differ in lightness as well as in hue.
-TINTS = ["#ff6a55", "#ffcf33", "#2fb9d0", "#8fe04f", "#a468e8", "#ffa8d2", "#3f7cf0", "#ff9a2e"]
+GRAIN_SIZE = 512
 
 
 def smooth_path(outline):
@@ -64,18 +63,18 @@ def base_picture(name, board):
     )
 
 
-def tint_picture(layer, colour):
-    area = f'x="0" y="0" width="{TINT_SIZE}" height="{TINT_SIZE}"'
+def grain_picture():
+    area = f'x="0" y="0" width="{GRAIN_SIZE}" height="{GRAIN_SIZE}"'
     return Picture(
-        f"Sprites/Block/tint_{layer}",
-        f"""<svg xmlns="http://www.w3.org/2000/svg" width="{TINT_SIZE}" height="{TINT_SIZE}">
+        "Sprites/Block/grain",
+        f"""<svg xmlns="http://www.w3.org/2000/svg" width="{GRAIN_SIZE}" height="{GRAIN_SIZE}">
 <filter id="grain" filterUnits="userSpaceOnUse" {area} color-interpolation-filters="sRGB">
-  <feTurbulence type="fractalNoise" baseFrequency="0.002 0.025" numOctaves="3" seed="{layer + 3}" stitchTiles="stitch"/>
-  <feColorMatrix values="0 0 0 0 .3  0 0 0 0 .13  0 0 0 0 .03  1 0 0 0 0"/>
+  <feTurbulence type="fractalNoise" baseFrequency="0.002 0.025" numOctaves="3" seed="3" stitchTiles="stitch"/>
+  <feColorMatrix values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  1 0 0 0 0"/>
   <feComponentTransfer><feFuncA type="table" tableValues="0 0 .15 0 .09 0 .15 0 .11 0 .15 0 0"/></feComponentTransfer>
   <feComposite in2="SourceGraphic" operator="atop"/>
 </filter>
-<rect {area} fill="{colour}" filter="url(#grain)"/>
+<rect {area} fill="#fff" filter="url(#grain)"/>
 </svg>""",
     )
 
@@ -87,7 +86,7 @@ def main():
     args = parser.parse_args()
     boards = json.loads((args.assets_dir / "boards.json").read_text(encoding="utf-8"))
     pictures = [base_picture(name, board) for name, board in boards.items()]
-    pictures += [tint_picture(layer, colour) for layer, colour in enumerate(TINTS)]
+    pictures.append(grain_picture())
     try:
         drawn = build_pictures(pictures, args.out_dir, "boards")
     except ArtError as error:

@@ -88,7 +88,7 @@ void BuildBoard(Node& root, const std::string& name, const BoardShape& shape) {
   block.bholeTemplate = BuildDrilledHole;
   block.myImage = Sprite::Load(BoardShape::PicturePath(name)).texture;
   for (int layer = 0; layer < Config::Block::kLayerCount; ++layer) {
-    block.AllColor_texture.push_back(Sprite::Load(BoardShape::TintPath(layer)).texture);
+    block.AllColor_texture.push_back(BoardShape::Tint(layer));
   }
   root.Add<BoardPicture>().maskInteraction = MaskInteraction::VisibleOutside;
 

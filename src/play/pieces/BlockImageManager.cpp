@@ -37,7 +37,7 @@ BoardPainter::Order OrderFor(const BlockImageData& image, TexturePtr base, Textu
 }
 
 TexturePtr BaseOf(const Config::Block& board) { return Sprite::Load(BoardShape::PicturePath(board.name)).texture; }
-TexturePtr GrainOf(const Config::Block& board) { return Sprite::Load(BoardShape::TintPath(board.layer)).texture; }
+TexturePtr GrainOf(const Config::Block& board) { return BoardShape::Tint(board.layer); }
 
 /// None for a stage that cannot be read, which is reported if and when it is played.
 std::vector<Config::Block> BoardsOf(int stage) {

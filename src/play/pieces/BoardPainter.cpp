@@ -1,9 +1,11 @@
 #include "play/pieces/BoardPainter.h"
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 
 #include "core/util/Tool.h"
+#include "engine/scene/PerRun.h"
 
 namespace quillon {
 namespace {
@@ -23,12 +25,31 @@ int GrainSource(int i, int size) { return (BoardPainter::Mirrored(i, size) % siz
 
 std::uint8_t Multiply(int a, int b) { return static_cast<std::uint8_t>((a * b + 127) / 255); }
 
+/// A stage's boards of one shape and scale differ only by layer, so the last few resampled bases are kept.
+struct ScaledBase {
+  std::weak_ptr<const Texture> base;
+  glm::ivec2 size;
+  Bitmap picture;
+};
+constexpr std::size_t kScaledBasesKept = 4;
+auto& scaledBases = PerRun<std::deque<ScaledBase>>();
+
+Bitmap Resampled(const TexturePtr& base, glm::ivec2 size) {
+  for (const ScaledBase& kept : scaledBases) {
+    if (kept.size == size && kept.base.lock() == base) return kept.picture;
+  }
+  Bitmap picture = Tool::ScaleTexture(base->Pixels(), size.x, size.y);
+  if (scaledBases.size() == kScaledBasesKept) scaledBases.pop_front();
+  scaledBases.push_back({base, size, picture});
+  return picture;
+}
+
 }  // namespace
 
 BoardPainter::BoardPainter(Order order) : order_(std::move(order)) {
   const Bitmap& base = order_.base->Pixels();
   const glm::ivec2 size = glm::max(glm::abs(order_.factor * Vec2(base.width, base.height)), Vec2(1));
-  picture_ = order_.isPlank ? Bitmap(size.x, size.y) : Tool::ScaleTexture(base, size.x, size.y);
+  picture_ = order_.isPlank ? Bitmap(size.x, size.y) : Resampled(order_.base, size);
 }
 
 Bitmap BoardPainter::PaintAll(Order order) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Texture.h"
 #include "engine/scene/Math.h"
 
 namespace quillon {
@@ -24,7 +25,10 @@ struct BoardShape {
   static const std::map<std::string, BoardShape>& All();
   static std::string TemplatePath(const std::string& name) { return "Prefabs/Element/" + name; }
   static std::string PicturePath(const std::string& name) { return "Sprites/Block/" + name; }
-  static std::string TintPath(int layer) { return "Sprites/Block/tint_" + std::to_string(layer); }
+  static constexpr const char* kGrainPath = "Sprites/Block/grain";
+  /// The wood grain of a stacking layer: the one grain picture, its light in the layer's colour and its dark in the
+  /// grain's, as assets/tints.json gives them. Its pixels are made on first use.
+  static TexturePtr Tint(int layer);
 };
 
 }  // namespace quillon
