@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 
 #include "engine/platform/AdService.h"
@@ -15,6 +17,11 @@ namespace {
 
 std::string ScenePath(const std::string& name) { return "Scenes/" + name; }
 
+/// Pictures of megabytes are read on other threads and freed on this one. With a heap for each thread, as the C
+/// library keeps by default, what one thread frees another cannot reuse, and the process grows by a heap's worth of
+/// pictures for every thread that ever read one. One heap serves them all.
+constexpr int kHeaps = 1;
+
 }  // namespace
 
 Engine::Engine(Platform& platform)
@@ -28,6 +35,7 @@ Engine::Engine(Platform& platform)
       persistent_(&root_->Child("Persistent")) {
   if (current_) throw std::logic_error("only one engine can run at a time");
   current_ = this;
+  mallopt(M_ARENA_MAX, kHeaps);
 }
 
 Engine::~Engine() {
