@@ -31,8 +31,10 @@ std::string AssetFiles::Find(std::string_view path) const {
   throw std::runtime_error("missing asset: " + std::string(path));
 }
 
-std::string AssetFiles::ReadText(std::string_view path) const {
-  const std::ifstream file(Find(path), std::ios::binary);
+std::string AssetFiles::ReadText(std::string_view path) const { return ReadFound(Find(path), path); }
+
+std::string AssetFiles::ReadFound(const std::string& onDisk, std::string_view path) {
+  const std::ifstream file(onDisk, std::ios::binary);
   if (!file) throw std::runtime_error("unreadable asset: " + std::string(path));
   std::ostringstream text;
   text << file.rdbuf();

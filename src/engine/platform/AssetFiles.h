@@ -20,6 +20,9 @@ class AssetFiles {
   std::string Find(std::string_view path) const;
   /// The file's bytes. Throws like Find.
   std::string ReadText(std::string_view path) const;
+  /// The bytes of a file that Find has found, which touches nothing else and so may run on any thread. Throws
+  /// std::runtime_error, naming `path`, when it cannot be read.
+  static std::string ReadFound(const std::string& onDisk, std::string_view path);
   /// The asset paths ("Folder/name.json") of the files directly in that folder under any root, sorted.
   std::vector<std::string> List(std::string_view folder) const;
 

@@ -30,8 +30,10 @@ Catalogue& KnownSprites() {
   return catalogue;
 }
 
-Bitmap ReadPicture(const std::string& file) {
-  const std::string png = Files().ReadText(file);
+/// Found when the sprite is first loaded, so that reading it, perhaps on another thread, needs nothing of the engine.
+Bitmap ReadPicture(const std::string& file, const std::optional<std::string>& onDisk) {
+  if (!onDisk) throw std::runtime_error("missing asset: " + file);
+  const std::string png = AssetFiles::ReadFound(*onDisk, file);
   try {
     return Bitmap::FromPng(png);
   } catch (const std::runtime_error& error) {
@@ -45,7 +47,11 @@ Sprite Sprite::Load(std::string_view path) {
   const auto found = KnownSprites().find(path);
   if (found == catalogue.end()) throw std::runtime_error("missing sprite " + std::string(path));
   Sprite& sprite = found->second;
-  if (!sprite) sprite.texture = Texture::FromFile([file = found->first + ".png"] { return ReadPicture(file); });
+  if (!sprite) {
+    std::string file = found->first + ".png";
+    sprite.texture = Texture::FromFile(
+        [onDisk = Files().TryFind(file), file = std::move(file)] { return ReadPicture(file, onDisk); });
+  }
   return sprite;
 }
 
