@@ -49,8 +49,9 @@ Sprite Sprite::Load(std::string_view path) {
   Sprite& sprite = found->second;
   if (!sprite) {
     std::string file = found->first + ".png";
-    sprite.texture = Texture::FromFile(
-        [onDisk = Files().TryFind(file), file = std::move(file)] { return ReadPicture(file, onDisk); });
+    std::optional<std::string> onDisk = Files().TryFind(file);
+    sprite.texture =
+        Texture::FromFile([file = std::move(file), onDisk = std::move(onDisk)] { return ReadPicture(file, onDisk); });
   }
   return sprite;
 }
