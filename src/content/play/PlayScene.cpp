@@ -30,6 +30,8 @@ void AddWoodenPanel(Node& root, GameManagerBase& controller, GamePanelBase& pane
     shadow.borderScale = 2.4f;
     shadow.color = {0, 0, 0, 0.08f};
     shadow.sortingOrder = kPanelOrder - 1;
+    // Its middle lies under the solid panel.
+    shadow.fillCenter = false;
   }
   panel.hole_block_key_Parent = world.Child("Stage");
   controller.clickPs = Instantiate<ParticleSystem>("Prefabs/Game/Refusal", world);

@@ -25,9 +25,10 @@ Rect FilledPart(Rect rect, Image::Fill fill, float amount) {
   return rect;
 }
 
-void AddCells(Mesh& mesh, const Grid& grid, const Rect& shown, Color color, const Region& region) {
+void AddCells(Mesh& mesh, const Grid& grid, const Rect& shown, Color color, const Region& region, bool middle) {
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
+      if (!middle && row == 1 && column == 1) continue;
       const auto corner = [&](const std::array<Vec2, 4>& lines, int step) {
         return Vec2(lines[column + step].x, lines[row + step].y);
       };
@@ -131,7 +132,8 @@ void Image::Paint(const PaintContext& context, Mesh& mesh) const {
     extend(0, 1, -1);
     extend(3, 2, 1);
   }
-  AddCells(mesh, grid, FilledPart({grid.place[0], grid.place[3]}, fill, amount), color, region);
+  AddCells(mesh, grid, FilledPart({grid.place[0], grid.place[3]}, fill, amount), color, region,
+           fillCenter || sprite.border == glm::vec4(0) || preserveAspect);
 }
 
 }  // namespace quillon

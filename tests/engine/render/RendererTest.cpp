@@ -99,6 +99,13 @@ TEST_F(RendererTest, SlicesAndFills) {
   EXPECT_TRUE(Shows(90, -10, kBlue));
   EXPECT_TRUE(Shows(50, -50, kBlack));
   EXPECT_TRUE(Shows(-50, 50, kBlack));
+
+  // A frame without its middle.
+  sliced.fillAmount = 1;
+  sliced.fillCenter = false;
+  Draw();
+  EXPECT_TRUE(Shows(0, 696, kRed));
+  EXPECT_TRUE(Shows(0, 500, kBlack));
 }
 
 TEST_F(RendererTest, AMaskCutsOnlyItsOwnLayerAndAFullStageTakesFewCalls) {
