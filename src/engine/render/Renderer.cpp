@@ -69,7 +69,9 @@ class Renderer::Frame {
     std::vector<TexturePtr> shown;
     for (const PlacedGraphic& placed : graphics) {
       const auto* image = dynamic_cast<const Image*>(placed.graphic);
-      if (!image || !image->sprite || image->color.a * placed.alpha < kInvisibleAlpha) continue;
+      // Most frames show only pictures already read, which costs a look-up each.
+      if (!image || !image->sprite || !pictures_.IsUnread(*image->sprite.texture)) continue;
+      if (image->color.a * placed.alpha < kInvisibleAlpha) continue;
       if (image->mayComeLate && !pictures_.WaitsForLatePictures()) continue;
       if (image->WorldBounds().Overlaps(view_)) shown.push_back(image->sprite.texture);
     }

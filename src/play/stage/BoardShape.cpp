@@ -12,7 +12,9 @@ namespace quillon {
 namespace {
 
 auto& shapes = PerRun<std::map<std::string, BoardShape>>();
-auto& tints = PerRun<std::map<int, TexturePtr>>();
+/// Each layer's colour from the file, with its tint once made.
+auto& tints = PerRun<std::vector<std::pair<Pixel, TexturePtr>>>();
+auto& grainColor = PerRun<Pixel>();
 
 Pixel ColorNamed(const std::string& hex) {
   const auto value = std::stoul(hex.substr(1), nullptr, 16);
@@ -54,11 +56,18 @@ const std::map<std::string, BoardShape>& BoardShape::All() {
 }
 
 TexturePtr BoardShape::Tint(int layer) {
-  if (const auto made = tints.find(layer); made != tints.end()) return made->second;
-  const auto file = nlohmann::json::parse(Engine::Current().platform().Files().ReadText("tints.json"));
-  const Pixel light = ColorNamed(file.at("layers").at(layer)), dark = ColorNamed(file.at("grain"));
-  return tints[layer] = Texture::Deferred(
-             [grain = Sprite::Load(kGrainPath).texture, light, dark] { return Colored(grain->Pixels(), light, dark); });
+  if (tints.empty()) {
+    const auto file = nlohmann::json::parse(Engine::Current().platform().Files().ReadText("tints.json"));
+    for (const auto& colour : file.at("layers")) tints.push_back({ColorNamed(colour), nullptr});
+    grainColor = ColorNamed(file.at("grain"));
+  }
+  auto& [light, made] = tints.at(layer);
+  if (!made) {
+    made = Texture::Deferred([grain = Sprite::Load(kGrainPath).texture, light = light, dark = grainColor] {
+      return Colored(grain->Pixels(), light, dark);
+    });
+  }
+  return made;
 }
 
 }  // namespace quillon

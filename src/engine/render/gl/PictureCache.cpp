@@ -131,11 +131,8 @@ Region PictureCache::Upload(Entry& entry, std::size_t index, bool softEdge) {
 }
 
 void PictureCache::Prepare(std::vector<TexturePtr> textures) {
-  std::erase_if(textures, [&](const TexturePtr& texture) {
-    const auto known = entries_.find(texture.get());
-    return !texture->FileReader() || reading_.contains(texture.get()) ||
-           (known != entries_.end() && !known->second.levels.empty());
-  });
+  std::erase_if(textures,
+                [&](const TexturePtr& texture) { return !IsUnread(*texture) || reading_.contains(texture.get()); });
   std::ranges::sort(textures);
   textures.erase(std::ranges::unique(textures).begin(), textures.end());
   if (textures.size() < 2) return;
@@ -165,18 +162,14 @@ void PictureCache::Prepare(std::vector<TexturePtr> textures) {
 }
 
 std::optional<Region> PictureCache::PictureOnceRead(const TexturePtr& texture, Vec2 pixels, bool softEdge) {
-  const auto known = entries_.find(texture.get());
-  if (waitsForLate_ || !texture->FileReader() || (known != entries_.end() && !known->second.levels.empty())) {
-    return Picture(texture, pixels, softEdge);
-  }
+  if (waitsForLate_ || !IsUnread(*texture)) return Picture(texture, pixels, softEdge);
   const auto reading = reading_.find(texture.get());
   if (reading == reading_.end()) {
     reading_[texture.get()] = {
         texture, std::async(std::launch::async, [read = texture->FileReader()] { return FirstLevelOf(read()); })};
     return std::nullopt;
   }
-  using namespace std::chrono_literals;
-  if (reading->second.firstLevel.wait_for(0s) != std::future_status::ready) return std::nullopt;
+  if (!IsDone(reading->second)) return std::nullopt;
   return Picture(texture, pixels, softEdge);
 }
 
@@ -189,6 +182,16 @@ void PictureCache::TakeRead(const Texture* texture) {
     Install(read.texture, read.firstLevel.get());
   } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): Picture reads it again and says why
   }
+}
+
+bool PictureCache::IsUnread(const Texture& texture) const {
+  if (!texture.FileReader()) return false;
+  const auto known = entries_.find(&texture);
+  return known == entries_.end() || known->second.levels.empty();
+}
+
+bool PictureCache::IsDone(const Reading& reading) {
+  return reading.firstLevel.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void PictureCache::Install(const TexturePtr& texture, Bitmap firstLevel) {
@@ -224,8 +227,7 @@ void PictureCache::BeginFrame(bool waitForLatePictures) {
   // What was read for a graphic that has gone since is kept like any other picture, and so can be dropped.
   std::vector<const Texture*> read;
   for (const auto& [texture, reading] : reading_) {
-    using namespace std::chrono_literals;
-    if (reading.firstLevel.wait_for(0s) == std::future_status::ready) read.push_back(texture);
+    if (IsDone(reading)) read.push_back(texture);
   }
   for (const Texture* texture : read) TakeRead(texture);
   DropIdleTextures();

@@ -38,6 +38,8 @@ class PictureCache {
   /// waits for late pictures.
   std::optional<Region> PictureOnceRead(const TexturePtr& texture, Vec2 pixels, bool softEdge);
   bool WaitsForLatePictures() const { return waitsForLate_; }
+  /// Whether the picture is read from a file, and has not been yet.
+  bool IsUnread(const Texture& texture) const;
   /// Reads side by side, on other threads, those of `textures` that are read from files and have not been seen yet.
   /// A popup or a scene that shows several large pictures at once would otherwise read them one after another in one
   /// frame. A picture that cannot be read is left for Picture to report.
@@ -96,6 +98,8 @@ class PictureCache {
     std::future<Bitmap> firstLevel;
   };
   std::unordered_map<const Texture*, Reading> reading_;
+
+  static bool IsDone(const Reading& reading);
 };
 
 }  // namespace quillon
