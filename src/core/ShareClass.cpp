@@ -79,6 +79,11 @@ void ShareClass::GoGame() {
   SceneManager::LoadScene("Game");
 }
 
+void ShareClass::Replay(int stage) {
+  GameHooks::stageInPlay = stage;
+  SceneManager::LoadScene("Game");
+}
+
 void ShareClass::GoDaily() { GameHooks::prepareDailyStage(); }
 
 }  // namespace quillon

@@ -74,6 +74,8 @@ class ShareClass {
 
   /// Plays the newest stage, or goes home when there is none left, since its level list is there.
   static void GoGame();
+  /// Plays a stage that the player has reached before, from the level list, leaving the saved progress where it is.
+  static void Replay(int stage);
   /// Prepares the stage of the selected calendar day. The caller loads "Daily".
   static void GoDaily();
 };

@@ -14,6 +14,8 @@ namespace quillon {
 namespace {
 
 constexpr int kThree = kDailyThreeStar, kTwo = (3 * kDailyThreeStar + 1) / 2;
+/// Two bars, each drilled twice.
+constexpr int kStageCoins = 4;
 
 class DailyStageTest : public DailyTest {
  protected:
@@ -72,7 +74,7 @@ TEST_F(DailyStageTest, EachNewStarPaysOnceOrTwiceWithTheVideoAndFliesToTheRing) 
     Press(video ? "OnClaimClick" : "OnContinueClick");
     if (video) Await([&] { return Shows(stars == 3 ? "x240" : "x2"); }, "the doubled count");
     AwaitScene("Calendar");
-    EXPECT_EQ(Purse() - before, paid);
+    EXPECT_EQ(Purse() - before, paid + glm::ivec3(0, 0, kStageCoins)) << "the stage's own coins as well";
 
     const auto& sheet = *game.engine().root().GetInChildren<CalendarPanel>();
     const auto flying = [&] { return std::ranges::count_if(sheet.flystar, [](auto& n) { return n->IsActive(); }); };
@@ -180,10 +182,38 @@ TEST_F(DailyStageTest, AfterTheWinNothingImprovesTheGrade) {
   EXPECT_FALSE(Stage::IsInBoosterMode());
   game.Back();
   AwaitPopup("DailyClear");
-  EXPECT_THAT(game.Popups(), testing::ElementsAre("Setting", "DailyClear"));
+  EXPECT_THAT(game.Popups(), testing::ElementsAre("DailyClear"));
   EXPECT_EQ(Saved()["thisMonth"]["star"][14], 2);
   game.Back();
   AwaitScene("Calendar");
+}
+
+TEST_F(DailyStageTest, AWinIsSavedAtOnceAndOnlyItsPopupLeadsOn) {
+  enum class Then { kKillAtOnce, kKillBeforeThePopup, kPauseOrBack };
+  for (const Then then : {Then::kKillAtOnce, Then::kKillBeforeThePopup, Then::kPauseOrBack}) {
+    SCOPED_TRACE(fmt::format("way {}", static_cast<int>(then)));
+    SaveMonths(Month(2027, 1));
+    PlayToday();
+    const glm::ivec3 before = Purse();
+    WinIn(4);
+
+    if (then == Then::kKillAtOnce || then == Then::kKillBeforeThePopup) {
+      game.Wait(then == Then::kKillAtOnce ? 0 : 3.4);
+      game.Restart();
+      AwaitScene("Home");
+    } else {
+      for (const bool byKey : {false, true}) {
+        byKey ? game.Back() : game.Press("OnPauseClick");
+        game.Wait(0.5);
+        EXPECT_THAT(game.Popups(), testing::IsEmpty()) << "nothing may leave the stage before its popup";
+      }
+      AwaitPopup("DailyClear");
+      Press("OnContinueClick");
+      AwaitScene("Calendar");
+    }
+    EXPECT_EQ(Saved()["thisMonth"]["star"][14], 3);
+    EXPECT_EQ(Purse() - before, glm::ivec3(1, 1, 120 + kStageCoins));
+  }
 }
 
 TEST_F(DailyStageTest, BoostersFollowThePlayersLevelWhateverTheStagesPlaceInTheList) {

@@ -1,5 +1,6 @@
 #include "drive/Invariants.h"
 #include "drive/PlanPlayer.h"
+#include "drive/StageInPlay.h"
 #include "play/control/GameManagerBase.h"
 #include "support/HomeTest.h"
 #include "support/TempDir.h"
@@ -48,13 +49,28 @@ TEST_F(EndOfGameTest, NothingFollowsLevel1700) {
   }
 }
 
-// After the last level there is none to retry: a retry, here from a level replayed from the list, goes home.
-TEST_F(EndOfGameTest, ARetryAfterTheLastLevelLeadsHome) {
+// After the last level a level replayed from the list is retried as ever, but the tutorial's retry, which would
+// start the player's own level, goes home.
+TEST_F(EndOfGameTest, AfterTheLastLevelOnlyAReplayCanBeRetried) {
   Visit(1701);
   Press("OnLevelClick");
   AwaitPopup("Level");
   Press("OnLevelClick");
   AwaitScene("Game");
+  const int replayed = GameManagerBase::level;
+  const Ref<GameManagerBase> first = *PlayController(game);
+  game.Wait(3);
+  Press("OnPauseClick");
+  AwaitPopup("Setting");
+  Press("OnPlayClick");
+  Await([&] { return !first && PlayController(game); }, "the replay to start again");
+  EXPECT_EQ(GameManagerBase::level, replayed / 2 * 2);
+
+  game.Wait(3);
+  Press("OnPauseClick");
+  AwaitPopup("Setting");
+  Press("OnTutorialClick");
+  AwaitScene("Guide");
   game.Wait(3);
   Press("OnPauseClick");
   AwaitPopup("Setting");

@@ -1,10 +1,13 @@
 #include <map>
 
 #include "core/GameHooks.h"
+#include "core/PropType.h"
 #include "core/popup/PopupManager.h"
 #include "drive/PlanPlayer.h"
+#include "drive/StageInPlay.h"
 #include "engine/render/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "play/control/GameManagerBase.h"
 #include "screens/menus/LevelItem.h"
 #include "screens/menus/LevelPopup.h"
 #include "support/HomeTest.h"
@@ -63,6 +66,21 @@ class LevelListTest : public HomeTest {
     game.TapWorld(Cell(stage).node().Position());
     game.Tick(2);
   }
+  /// From the home screen at level 20, one of the first stages.
+  void Replay(int stage) {
+    OpenList();
+    List().sr->SetVerticalNormalizedPosition(1);
+    game.Tick();
+    TapCell(stage);
+    AwaitScene("Game");
+  }
+  void AwaitRestart(const Ref<GameManagerBase>& old) {
+    Await([&] { return !old && PlayController(game); }, "the level to start again");
+  }
+  void Pause() {
+    Press("OnPauseClick");
+    AwaitPopup("Setting");
+  }
 };
 
 TEST_F(LevelListTest, ScrollsFromEndToEndAndReplaysAStageWithoutPayOrSetback) {
@@ -103,6 +121,72 @@ TEST_F(LevelListTest, FillsTheViewAfterAnyJumpAndReopensAtTheCurrentStage) {
   OpenList();
   EXPECT_TRUE(InView(3398));
   AssertViewIsFilled();
+}
+
+// Free where the intro says so, on the level replayed and not on the player's own.
+TEST_F(LevelListTest, AReplayedBoostersLevelHasItFree) {
+  for (const auto& [stage, booster, name] : {std::tuple{2, PropType::Undo, "Undo"},
+                                             {8, PropType::Screwdriver, "Screwdriver"},
+                                             {14, PropType::Bomb_Block, "Bomb_Block"}}) {
+    SCOPED_TRACE(name);
+    Visit(20);
+    GameData::SetStock(booster, 0);
+    Replay(stage);
+    AwaitPopup("BoosterDetail");
+    Press("OnClickContinue");
+    Await([&] { return !PlayController(game)->RefusesTaps(); }, "the player's turn");
+    Press(fmt::format("OnBtnClick:{}", name));
+    game.Wait(0.5);
+    EXPECT_EQ(TopPopup(), "") << "no offer to buy it";
+    EXPECT_EQ(GameManagerBase::IsInBoosterMode(), booster != PropType::Undo);
+    EXPECT_EQ(GameData::Stock(booster), 0);
+  }
+}
+
+TEST_F(LevelListTest, ARetryPlaysTheReplayedLevelAgain) {
+  Visit(20);
+  Replay(5);
+  game.Wait(3);
+  Ref<GameManagerBase> old = *PlayController(game);
+  Pause();
+  Press("OnPlayClick");
+  AwaitRestart(old);
+  EXPECT_EQ(GameManagerBase::level, 4) << "from the level's first stage";
+
+  game.Wait(3);
+  Press("OnPauseClick");
+  AwaitPopup("Setting");
+  Press("OnHomeClick");
+  AwaitScene("Home");
+  Settle();
+  Replay(10);
+  old = *PlayController(game);
+  game.Wait(185);
+  AwaitPopup("Continue");
+  Press("OnPlayClick");
+  AwaitRestart(old);
+  EXPECT_EQ(GameManagerBase::level, 10);
+  EXPECT_EQ(GameData::Level(), 38);
+}
+
+// Neither raised by a replay that is won, nor lost with one that is given up.
+TEST_F(LevelListTest, AReplayLeavesTheWinStreakAsItWas) {
+  for (const bool wins : {true, false}) {
+    SCOPED_TRACE(wins ? "won" : "given up");
+    game.prefs().SetInt("ConseVic_Count", 1);
+    Visit(20);
+    Replay(1);
+    if (wins) {
+      Solve(game);
+    } else {
+      game.Wait(3);
+      Pause();
+      Press("OnHomeClick");
+    }
+    AwaitScene("Home");
+    Settle();
+    EXPECT_EQ(GameData::ConseVic_Count(), 1);
+  }
 }
 
 }  // namespace

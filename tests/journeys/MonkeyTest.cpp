@@ -2,7 +2,7 @@
 
 #include "core/language/LanguageService.h"
 #include "engine/render/Text.h"
-#include "support/PlayTest.h"
+#include "support/DailyTest.h"
 
 namespace quillon {
 namespace {
@@ -40,16 +40,20 @@ TEST(Monkey, GetsOnAndRepeatsItselfExactly) {
 }
 
 /// A watchdog that cannot bark proves nothing, so each invariant is broken here on purpose.
+void ExpectCaught(Driver& game, const std::string& complaint, const std::function<void()>& harm) {
+  Invariants invariants(game);
+  invariants.Check();
+  harm();
+  const auto watch = [&] {
+    for (int second = 0; second < 4; ++second, game.Wait(1)) invariants.Check();
+  };
+  EXPECT_THAT(watch, ThrowsMessage<BrokenInvariant>(HasSubstr(complaint)));
+}
+
 class Sabotage : public PlayTest {
  protected:
   void ExpectCaught(const std::string& complaint, const std::function<void()>& harm) {
-    Invariants invariants(game);
-    invariants.Check();
-    harm();
-    const auto watch = [&] {
-      for (int second = 0; second < 4; ++second, game.Wait(1)) invariants.Check();
-    };
-    EXPECT_THAT(watch, ThrowsMessage<BrokenInvariant>(HasSubstr(complaint)));
+    quillon::ExpectCaught(game, complaint, harm);
   }
 };
 
@@ -78,6 +82,29 @@ TEST_F(Sabotage, OfThePinsIsCaught) {
     ShareClass::GoGame();
     AwaitTurn();
   }
+}
+
+// The stage stays in view for seconds after its win, and may be left or killed then.
+TEST_F(Sabotage, OfAWinThatIsNotOnRecordIsCaught) {
+  Play(10);
+  ExpectCaught("stage 18 is won but not on record", [&] {
+    for (const auto& [from, to] : {std::pair{0, 5}, {1, 6}, {2, 7}, {3, 8}}) Move(from, to);
+    Await([&] { return controller().gameover; }, "the win");
+    GameData::SetLevel(18);
+  });
+}
+
+using DailySabotage = DailyTest;
+
+TEST_F(DailySabotage, OfAWinThatIsNotOnRecordIsCaught) {
+  StartAtHome();
+  OpenDaily("Daily");
+  ExpectCaught(game, "a daily won with 3 stars has 0 on record", [&] {
+    WinIn(4);
+    game.Tick();
+    int stars = 0;
+    calendar().LevelCompleted(0, stars);
+  });
 }
 
 TEST_F(Sabotage, ThatLeavesNoWayOutIsCaught) {

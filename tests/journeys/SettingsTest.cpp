@@ -111,11 +111,15 @@ TEST_F(SettingsInPlayTest, TheyStopTheClockAndWarnBeforeCoinsAreLeftBehind) {
   EXPECT_EQ(game.ads().InterstitialsShown(), 0);
 }
 
-TEST_F(SettingsInPlayTest, TheTutorialHasNothingToLoseAndItsRetryLeadsBackToTheLevel) {
+TEST_F(SettingsInPlayTest, TheTutorialWarnsBeforeALevelIsLeftAndItsRetryLeadsBackToTheLevel) {
   game.prefs().SetInt("ConseVic_Count", 1);
   Play(21);
   Pause();
   Press("OnTutorialClick");
+  game.Wait(1);
+  EXPECT_EQ(game.Scene(), "Game");
+  EXPECT_TRUE(Shows("You will lose"));
+  Press("OnWarningClick");
   AwaitScene("Guide");
   AwaitTurn();
 

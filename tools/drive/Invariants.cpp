@@ -17,6 +17,9 @@
 #include "play/panel/GamePanelBase.h"
 #include "play/pieces/Block.h"
 #include "play/pieces/Hole.h"
+#include "progression/daily/CalendarData.h"
+#include "progression/daily/DailyGameManager.h"
+#include "progression/daily/DailyPanel.h"
 
 namespace quillon {
 namespace {
@@ -118,6 +121,7 @@ void Invariants::Check() {
   if (driver_.ErrorCount() > errorsAtStart_) throw BrokenInvariant("a callback threw: " + driver_.engine().LastError());
   CheckHoldings();
   CheckProgress();
+  CheckWins();
   for (const std::string& text : driver_.Texts()) {
     if (text.find("Not Found") != std::string::npos) throw BrokenInvariant("the screen says \"" + text + '"');
   }
@@ -147,6 +151,27 @@ void Invariants::CheckProgress() {
     throw BrokenInvariant(fmt::format("progress went back from level {} to {}", furthestLevel_, level));
   }
   furthestLevel_ = level;
+}
+
+// From the tick after the win, while the stage is still in view: a kill, or any way out, must not lose it.
+void Invariants::CheckWins() {
+  const GameManagerBase* stage = PlayController(driver_);
+  const bool won = stage && stage->gameover && GameManagerBase::completeCount >= GameManagerBase::target;
+  if (!won) return;
+  if (const auto* daily = dynamic_cast<const DailyGameManager*>(stage)) {
+    const CalendarData& calendar = CalendarData::Instance();
+    const int stars = daily->dp->GetStarLevel(daily->dRecord.moves);
+    const int stored = calendar.GetStar().at(calendar.CurrentIndex());
+    if (stored != stars)
+      throw BrokenInvariant(fmt::format("a daily won with {} stars has {} on record", stars, stored));
+  } else if (driver_.Scene() == "Game") {
+    // The win has moved the stage in play on by one.
+    const int wonStage = GameManagerBase::level - 1;
+    const bool levelWon = wonStage % 2 == 1;
+    if (GameData::Level() < GameManagerBase::level || (levelWon && GameData::LastLevel() != -1)) {
+      throw BrokenInvariant(fmt::format("stage {} is won but not on record", wonStage));
+    }
+  }
 }
 
 void Invariants::CheckPins() {

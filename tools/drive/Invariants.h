@@ -29,6 +29,7 @@ class Invariants : public Object {
   void OnCoinChange(int left) { fewestCoins_ = std::min(fewestCoins_, left); }
   void CheckHoldings();
   void CheckProgress();
+  void CheckWins();
   void CheckPins();
 
   Driver& driver_;

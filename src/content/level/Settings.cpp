@@ -5,6 +5,7 @@
 #include "core/language/LanguageService.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "screens/level/Lose_InGameItem.h"
 #include "screens/settings/ExitPopup.h"
 #include "screens/settings/LanguagePopup.h"
 #include "screens/settings/SettingPopup.h"
@@ -61,7 +62,10 @@ void BuildSettings(Node& root) {
   auto& popup = root.Add<SettingPopup>();
   Node& body = kit::PopupFrame(popup, "settings_title", {940, 1020});
 
-  Node& face = kit::WarningFlip(popup, body, 92, {kRowWidth, 572});
+  constexpr Vec2 kFaceSize{kRowWidth, 572};
+  Node& face = kit::WarningFlip(popup, body, 92, kFaceSize);
+  // The tutorial's row turns away with the warning, so the card takes the tap that goes on to it.
+  kit::TapArea(popup.loseInGame->node(), kFaceSize.x, kFaceSize.y).OnTap(HANDLER(popup, OnWarningClick));
   SwitchOn(Row(face, -1.5f, "sound", "settings_sound").OnTap(HANDLER(popup, OnSoundClick)), popup.soundOn,
            popup.soundOff);
   SwitchOn(Row(face, -0.5f, "vibration", "settings_vibration").OnTap(HANDLER(popup, OnVibrationClick)),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "core/Device.h"
 #include "core/GameData.h"
@@ -69,7 +70,7 @@ void ReportManager::LogAnalyticsEvent(std::string name, std::string parameterNam
 }
 
 void ReportManager::LogCustomEvent(const ReportConfig& event) {
-  const bool ready = IsCheckAndFixDependenciesCompleted && IsAvailable;
+  const bool ready = IsReady();
   if (ready) device::Current().Analytics().LogEvent(event.name, event.parameterName, event.parameterValue);
   Log::Debug("analytics event {} was {}", event.name, ready ? "sent" : "dropped");
 }
@@ -108,10 +109,22 @@ void ReportManager::ReportEvent(AnalyticsEventType type, bool rated, int star) {
 }
 
 void ReportManager::TestLevelOrderPlayer(std::string name) {
-  LogAnalyticsEvent("LevelOrderPlayer", "Type", std::move(name));
+  // It is drawn at the very start of the first launch, before the service can have answered.
+  heldEvents_.push_back({"LevelOrderPlayer", "Type", std::move(name)});
+  SendHeldEvents();
+}
+
+void ReportManager::SendHeldEvents() {
+  if (heldEvents_.empty() || !IsReady()) return;
+  for (ReportConfig& event : std::exchange(heldEvents_, {})) {
+    LogAnalyticsEvent(std::move(event.name), std::move(event.parameterName), std::move(event.parameterValue));
+  }
 }
 
 void ReportManager::AttributionReport() {
+  // The counter passes both stages of a level. A milestone is judged when its level is reached: at its second stage
+  // the counts, set back by that judgement, are about the next milestone.
+  if (GameData::Level() % 2 != 0) return;
   const auto* milestone = std::ranges::find(kMilestones, GameData::Level_Show(), &Milestone::levelShow);
   if (milestone == std::end(kMilestones)) return;
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <string>
+#include <vector>
 
 #include "core/Singleton.h"
 
@@ -32,7 +33,8 @@ enum class Skin_GotWay { Coin, AD };
 enum class FullAds_Type { GiveUp, Retry, Passed };
 enum class VideoAds_Type { ContinueGame, Coin, Shop, Item, Skin, Gift, Daily };
 
-/// The only door to the analytics service. Events raised before the service is ready are dropped.
+/// The only door to the analytics service. Events raised before the service is ready are dropped, but for the test
+/// group's, which waits for it.
 class ReportManager : public Singleton<ReportManager> {
  public:
   using AnalyticsEventType = quillon::AnalyticsEventType;
@@ -59,7 +61,10 @@ class ReportManager : public Singleton<ReportManager> {
   static void ReportEvent(AnalyticsEventType type, Skin_Type kind, Skin_GotWay way, int number);
   /// The answer to the rating prompt.
   static void ReportEvent(AnalyticsEventType type, bool rated, int star);
+  /// Sent once the service is ready.
   static void TestLevelOrderPlayer(std::string name);
+  /// Sends what waits for the service, once it is ready. Called on the main thread, every frame.
+  static void SendHeldEvents();
 
   /// At a milestone level, reports whether enough stages were started and ads seen since the last one.
   static void AttributionReport();
@@ -68,6 +73,9 @@ class ReportManager : public Singleton<ReportManager> {
 
  private:
   static void LogCustomEvent(const ReportConfig& event);
+  static bool IsReady() { return IsCheckAndFixDependenciesCompleted && IsAvailable; }
+
+  inline static auto& heldEvents_ = PerRun<std::vector<ReportConfig>>();
 };
 
 }  // namespace quillon

@@ -6,6 +6,7 @@
 #include "core/GameHooks.h"
 #include "core/ShareClass.h"
 #include "core/ads/AdManager.h"
+#include "core/analytics/ReportManager.h"
 #include "core/app/BackKey.h"
 #include "core/app/SceneManager.h"
 #include "core/app/Tools.h"
@@ -27,6 +28,7 @@ void OpenPage(std::string_view hostSetting, std::string_view path) {
 
 void ApplicationManager::OnFrame() {
   HandOverAdResults();
+  ReportManager::SendHeldEvents();
   if (Splash::isReady && GameHooks::keepBuildingBoards) GameHooks::keepBuildingBoards(*this);
   RouteBackKey();
 }

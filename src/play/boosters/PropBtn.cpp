@@ -10,6 +10,7 @@
 #include "engine/render/Text.h"
 #include "engine/tween/Tween.h"
 #include "play/boosters/PropToast.h"
+#include "play/panel/GamePanelBase.h"
 #include "play/pieces/Hole.h"
 #include "screens/level/PropAddPopup.h"
 
@@ -53,8 +54,11 @@ void PropBtn::UpdateView() {
 }
 
 void PropBtn::OnView(int MaxLevel, int count) {
-  isFree = GameData::Level_Show() == MaxLevel;
-  isLock = GameData::Level_Show() < MaxLevel;
+  // The level of the stage in play, which may be one replayed from the list, decides as it does for the charge.
+  const GamePanelBase* panel = node().GetInParents<GamePanelBase>();
+  const int shown = panel ? panel->BoosterLevel() : GameData::Level_Show();
+  isFree = shown == MaxLevel;
+  isLock = shown < MaxLevel;
   const bool isPaid = !isFree && !isLock;
   add = isPaid && count <= 0;
 

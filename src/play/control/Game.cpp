@@ -1,6 +1,5 @@
 #include "play/control/Game.h"
 
-#include "core/ShareClass.h"
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
@@ -15,7 +14,7 @@ void Game::OnESCBtnClick() {
 }
 
 void Game::OnPauseClick() {
-  if (!GameManagerBase::gameAnimShow && !ShareClass::CloseInput) PlaySceneCtrl::OnPauseClick();
+  if (!GameManagerBase::gameAnimShow) PlaySceneCtrl::OnPauseClick();
 }
 
 }  // namespace quillon

@@ -86,9 +86,11 @@ void GameManager::OnFirstFrame() {
 }
 
 void GameManager::TakeStartBonuses() {
-  // The streak comes back, one higher, only with a won level.
-  ConseVic_Count = GameData::ConseVic_Count();
-  GameData::SetConseVic_Count(0);
+  // The streak comes back, one higher, only with a won level. A level replayed from the list leaves it as it was.
+  if (!GameData::IsReplay(level)) {
+    ConseVic_Count = GameData::ConseVic_Count();
+    GameData::SetConseVic_Count(0);
+  }
   if (GameData::use_Time_Start_Booster) GameData::SetTime_Start(std::max(GameData::Time_Start() - 1, 0));
   if (GameData::use_Bomb_Start_Booster) GameData::SetBomb_Start(std::max(GameData::Bomb_Start() - 1, 0));
 }
@@ -155,6 +157,7 @@ void GameManager::OnResetClick() {
 Task GameManager::WinCheck() {
   if (gameover || completeCount != target) co_return;
   const bool levelWon = IsSecondStage();
+  const bool replayed = GameData::IsReplay(level);
   EventManager::TriggerEvent("LevelPass");
   EventManager::TriggerEvent("LevelPassBig");
   ReportPathNode(LevelOnce_Type::Passed);
@@ -163,7 +166,7 @@ Task GameManager::WinCheck() {
   gameover = true;
   PopupManager::Instance()->HideAll();
   GameData::LevelAdd();
-  if (levelWon) Start(SaveWinnings());
+  if (levelWon) Start(SaveWinnings(replayed));
   gp->HideBars();
   gp->boosterTweenKill(0, true, true);
   EventManager::TriggerEvent("GameClear");
@@ -186,11 +189,11 @@ Task GameManager::WinCheck() {
 }
 
 // In the tick that saves the progress: a player who quits during the celebration keeps the coins and the streak too.
-Task GameManager::SaveWinnings() {
+Task GameManager::SaveWinnings(bool replayed) {
   co_await EndOfFrame();  // until the last board has shed its coins
   GameData::SetLastLevel(-1);
-  GameData::SetConseVic_Count(ConseVic_Count + 1);
-  GameData::SetCoin_In_Game(Coin_In_Game + coinsInFlight);
+  if (!replayed) GameData::SetConseVic_Count(ConseVic_Count + 1);
+  GameData::SetCoin_In_Game(CoinsWon());
 }
 
 Task GameManager::GoHome() {

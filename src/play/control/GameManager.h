@@ -34,7 +34,8 @@ class GameManager : public GameManagerBase {
   void OnNextLevel();
   void OnResetClick();
   void JumpToStage();
-  Task SaveWinnings();
+  /// A level replayed from the list leaves the win streak as it was.
+  Task SaveWinnings(bool replayed);
   Task GoHome();
   void Back();
 

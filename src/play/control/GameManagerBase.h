@@ -114,6 +114,9 @@ class GameManagerBase : public Component {
   virtual void BeforeExchange() {}
   virtual void BeforeUndo() {}
 
+  /// All that the boards down so far pay, the coins still in the air too.
+  int CoinsWon() const { return Coin_In_Game + coinsInFlight; }
+
   /// A screwdriver or a bomb has been used since the no-free-hole clock last started.
   bool isUseProp_CountDown = false;
   /// Shed by fallen boards, and not yet in `Coin_In_Game`.

@@ -24,6 +24,9 @@ void PlaySceneCtrl::Dress() {
 
 void PlaySceneCtrl::OnESCBtnClick() { OnPauseClick(); }
 
-void PlaySceneCtrl::OnPauseClick() { PopupManager::Instance()->Show(PopupType::Setting); }
+// Not once a stage is won: nothing may leave it before its win is saved and shown.
+void PlaySceneCtrl::OnPauseClick() {
+  if (!ShareClass::CloseInput) PopupManager::Instance()->Show(PopupType::Setting);
+}
 
 }  // namespace quillon

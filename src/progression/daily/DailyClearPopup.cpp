@@ -1,6 +1,7 @@
 #include "progression/daily/DailyClearPopup.h"
 
 #include "core/GameData.h"
+#include "core/ShareClass.h"
 #include "core/ads/AdManager.h"
 #include "core/app/InvokeManager.h"
 #include "core/app/SceneManager.h"
@@ -30,13 +31,19 @@ void DailyClearPopup::OnCreate() {
   for (int star = 0; star < kMaxStars; ++star) animGraphics[kStars + star]->material = ShaderUI::HDR->Copy();
 }
 
-void DailyClearPopup::OnPopupShow() {
+void DailyClearPopup::Record(int stars) {
+  starLevel = stars;
   newRecord = CalendarData::Instance().LevelCompleted(starLevel, oldStarLevel);
   GetReward();
+}
+
+void DailyClearPopup::OnPopupShow() {
+  // The won stage held all input until now.
+  ShareClass::CloseInput = false;
   Start(EnterAnim());
 }
 
-void DailyClearPopup::GetReward() const {
+void DailyClearPopup::GetReward() {
   const auto isNew = [](int star) { return oldStarLevel <= star && star < starLevel; };
   if (isNew(0)) GameData::AddStock(PropType::Undo, kAmounts[0]);
   if (isNew(1)) GameData::AddStock(PropType::Time, kAmounts[1]);

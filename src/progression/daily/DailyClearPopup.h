@@ -11,7 +11,7 @@ namespace quillon {
 class DailyClearReward;
 class Graphic;
 
-/// Ends a daily stage: stores the day's stars, pays for each new one, and offers the same again for a video.
+/// Ends a daily stage: shows the day's stars and what each new one paid, and offers the same again for a video.
 class DailyClearPopup : public ClearPopup {
  public:
   /// This popup's own places in `animRts`.
@@ -21,9 +21,14 @@ class DailyClearPopup : public ClearPopup {
   /// Where each star comes to rest: x, y and the angle.
   static constexpr std::array<Vec3, 3> kStarPlaces{{{-200, -115, -10}, {0, -140, 0}, {200, -115, 10}}};
 
-  /// The stars of this play, which the opener sets, and the day's stars before it.
+  /// The stars of this play and the day's stars before it, which `Record` sets.
   inline static int& starLevel = PerRun(1);
   inline static int& oldStarLevel = PerRun(0);
+  /// The day's stars went up with this play.
+  inline static bool& newRecord = PerRun(false);
+
+  /// Stores the stars of a won daily stage as the day's, and pays for each new one. The win calls it at once.
+  static void Record(int stars);
 
   std::array<Ref<Graphic>, 9> animGraphics;
   Ref<Node> reward;
@@ -45,7 +50,7 @@ class DailyClearPopup : public ClearPopup {
   void OnPopupShow() override;
   void OnRewardFinish() override;
 
-  void GetReward() const;
+  static void GetReward();
   void ReturnToCalendar();
 
   void SetStartValues();
@@ -53,8 +58,6 @@ class DailyClearPopup : public ClearPopup {
   void LandStar(int star);
   Task PresentRewards();
   void PresentCell(int star);
-
-  bool newRecord = false;
 };
 
 }  // namespace quillon

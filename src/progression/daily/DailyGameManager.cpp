@@ -45,9 +45,12 @@ void DailyGameManager::SetMoves(int moves) {
 
 Task DailyGameManager::WinCheck() {
   if (completeCount != target || gameover) co_return;
+  // As in a numbered level, nothing leaves a won stage: its clear popup leads on.
+  ShareClass::CloseInput = true;
   gameover = true;
   CleanProp();
   device::Prefs().DeleteKey("DailyLevelRecord");
+  Start(SaveWinnings());
   EventManager::TriggerEvent("GameClear");
   co_await Seconds(2);
 
@@ -56,8 +59,14 @@ Task DailyGameManager::WinCheck() {
   co_await Seconds(1.5);
 
   dp->HideDisplay();
-  DailyClearPopup::starLevel = dp->GetStarLevel(dRecord.moves);
   PopupManager::Instance()->Show(PopupType::DailyClear);
+}
+
+// In the tick of the win, so that a player who quits before the clear popup keeps the stars and what they pay.
+Task DailyGameManager::SaveWinnings() {
+  co_await EndOfFrame();  // until the last board has shed its coins
+  DailyClearPopup::Record(dp->GetStarLevel(dRecord.moves));
+  GameData::SetCoin(GameData::Coin() + CoinsWon());
 }
 
 }  // namespace quillon

@@ -2,8 +2,10 @@
 
 #include "core/EventManager.h"
 #include "core/GameData.h"
+#include "core/GameHooks.h"
 #include "core/ShareClass.h"
 #include "core/app/SceneManager.h"
+#include "engine/Engine.h"
 #include "screens/level/Lose_InGameItem.h"
 #include "screens/transition/CutsceneHost.h"
 
@@ -13,9 +15,14 @@ LeaveLevelPopup::LeaveLevelPopup(bool forcesInterstitial) : forcesInterstitial_(
   destroyAfterHide = true;
 }
 
+bool LeaveLevelPopup::WarnsFirst() {
+  if (!loseInGame->Check()) return false;
+  loseInGame->LoseInGame_Anim();
+  return true;
+}
+
 void LeaveLevelPopup::Leave(InterType way) {
-  if (loseInGame->Check()) return loseInGame->LoseInGame_Anim();
-  if (!BeginLeave()) return;
+  if (WarnsFirst() || !BeginLeave()) return;
   EventManager::TriggerEvent("LevelFail");
   AdManager::Instance()->OnAdInter(way, forcesInterstitial_);
   Start(ChangeScene(way));
@@ -23,9 +30,15 @@ void LeaveLevelPopup::Leave(InterType way) {
 
 Task LeaveLevelPopup::ChangeScene(InterType way) {
   const bool retries = way == InterType::Retry;
-  if (retries) GameData::RewindLevel();
+  // A level replayed from the list is played again from its first stage. Any other retry, the daily's and the
+  // tutorial's too, plays the player's own level.
+  const int replayed = Engine::Current().SceneName() == "Game" && GameData::IsReplay(GameHooks::stageInPlay)
+                           ? GameHooks::stageInPlay / 2 * 2
+                           : -1;
+  if (retries && replayed < 0) GameData::RewindLevel();
   co_await CoverScreen();
-  retries ? ShareClass::GoGame() : SceneManager::LoadScene("Home");
+  if (!retries) co_return SceneManager::LoadScene("Home");
+  replayed < 0 ? ShareClass::GoGame() : ShareClass::Replay(replayed);
 }
 
 }  // namespace quillon

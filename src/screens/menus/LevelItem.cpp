@@ -1,8 +1,7 @@
 #include "screens/menus/LevelItem.h"
 
 #include "core/GameData.h"
-#include "core/GameHooks.h"
-#include "core/app/SceneManager.h"
+#include "core/ShareClass.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 
@@ -20,8 +19,7 @@ void LevelItem::Init(int index, int level) {
 
 void LevelItem::OnLevelClick() {
   if (index_ > GameData::Level()) return;
-  GameHooks::stageInPlay = index_;
-  SceneManager::LoadScene("Game");
+  ShareClass::Replay(index_);
 }
 
 }  // namespace quillon

@@ -64,8 +64,17 @@ void SettingPopup::OnLanguage(bool on) {
 void SettingPopup::OnLanguageClick() { PopupManager::Instance()->Show(PopupType::Language); }
 
 void SettingPopup::OnTutorialClick() {
+  // From a level the tutorial costs what going home costs.
+  if (Engine::Current().SceneName() != "Home" && WarnsFirst()) {
+    tutorialAsked_ = true;
+    return;
+  }
   Hide();
   SceneManager::LoadScene("Guide");
+}
+
+void SettingPopup::OnWarningClick() {
+  if (tutorialAsked_) OnTutorialClick();
 }
 
 void SettingPopup::OnPrivacyPolicyClick() { ApplicationManager::PrivacyPolicy(); }

@@ -21,6 +21,8 @@ class SettingPopup : public LeaveLevelPopup {
   void OnVibrationClick();
   void OnLanguageClick();
   void OnTutorialClick();
+  /// The warning card, once the tutorial has raised it, goes on to the tutorial.
+  void OnWarningClick();
   void OnHomeClick() { GiveUp(); }
   void OnPrivacyPolicyClick();
   void OnContactUs();
@@ -30,6 +32,8 @@ class SettingPopup : public LeaveLevelPopup {
  private:
   void OnPopupShow() override;
   void ShowSwitches();
+
+  bool tutorialAsked_ = false;
 };
 
 }  // namespace quillon
