@@ -163,7 +163,7 @@ Task GameManager::WinCheck() {
   gameover = true;
   PopupManager::Instance()->HideAll();
   GameData::LevelAdd();
-  if (levelWon) Start(SaveWinnings());
+  if (levelWon) SaveWinnings();
   gp->HideBars();
   gp->boosterTweenKill(0, true, true);
   EventManager::TriggerEvent("GameClear");
@@ -186,11 +186,10 @@ Task GameManager::WinCheck() {
 }
 
 // In the tick that saves the progress: a player who quits during the celebration keeps the coins and the streak too.
-Task GameManager::SaveWinnings() {
-  co_await EndOfFrame();  // until the last board has shed its coins
+void GameManager::SaveWinnings() {
   GameData::SetLastLevel(-1);
   GameData::SetConseVic_Count(ConseVic_Count + 1);
-  GameData::SetCoin_In_Game(Coin_In_Game + coinsInFlight);
+  GameData::SetCoin_In_Game(Coin_In_Game);
 }
 
 Task GameManager::GoHome() {

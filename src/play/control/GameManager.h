@@ -34,7 +34,7 @@ class GameManager : public GameManagerBase {
   void OnNextLevel();
   void OnResetClick();
   void JumpToStage();
-  Task SaveWinnings();
+  void SaveWinnings();
   Task GoHome();
   void Back();
 

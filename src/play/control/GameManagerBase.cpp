@@ -63,11 +63,14 @@ void GameManagerBase::BeginStage(LevelData stage) {
   undo_.Stop();
   record_Steps.clear();
   CleanProp();
+  levelGolds_ = Coin_In_Game;
+  ShowGolds(Coin_In_Game);
 }
 
 void GameManagerBase::OnBlockComplete() {
   ++completeCount;
   Log::Debug("{}", completeCount);
+  CountGolds();
   Start(WinCheck());
 }
 

@@ -38,7 +38,6 @@ class GameManagerBase : public Component {
     Ref<Hole> oriHole;
     /// The same as `oriHole` when the screwdriver took the screw away.
     Ref<Hole> tarHole;
-    int goldsCount;
     std::vector<blocksStep> blocksSave;
 
     void onRecoverBlocks(float time) const;
@@ -60,6 +59,7 @@ class GameManagerBase : public Component {
   inline static float& InitTime = PerRun(0.0f);
   /// An intro, an undo, a popup or a flying reward holds up taps, boosters and clocks.
   inline static bool& gameAnimShow = PerRun(true);
+  /// The coins of this level: those of its stages already won, and those of this stage's boards that are down.
   inline static int& Coin_In_Game = GameHooks::coinsAtStake;
   /// The win streak with which this level began.
   inline static int& ConseVic_Count = GameHooks::streakAtStake;
@@ -103,7 +103,8 @@ class GameManagerBase : public Component {
  protected:
   /// Every mode calls it once, before it builds its first stage.
   void Init();
-  /// Makes `stage` the one in play, with nothing cleared and nothing to undo. The panel has yet to build it.
+  /// Makes `stage` the one in play, with nothing cleared and nothing to undo. The panel has yet to build it. A stage
+  /// started again keeps the coins of the stages won before it, and pays its own anew.
   void BeginStage(LevelData stage);
   /// Counts a board that has gone; the handler of "BlockComplete".
   void OnBlockComplete();
@@ -116,8 +117,6 @@ class GameManagerBase : public Component {
 
   /// A screwdriver or a bomb has been used since the no-free-hole clock last started.
   bool isUseProp_CountDown = false;
-  /// Shed by fallen boards, and not yet in `Coin_In_Game`.
-  int coinsInFlight = 0;
 
  private:
   // Taps and moves
@@ -146,7 +145,11 @@ class GameManagerBase : public Component {
 
   // Coins
   void InitGold();
-  void SetGolds(int count);
+  /// Works `Coin_In_Game` out again from the boards that are down, each once.
+  void CountGolds();
+  void SettleGolds(int stageCoins);
+  /// The counter climbs as the coins land, but never past what the level has earned.
+  void ShowGolds(int count);
   void AddGoldsGo();
   void OnBlockGoldAdd(int bholesCount, float tBlockPosX);
   Task CompleteGold(int bholesCount, float tBlockPosX);
@@ -161,6 +164,9 @@ class GameManagerBase : public Component {
   bool clickFrame = false;
   std::vector<Ref<Node>> Golds_Gos;
   std::size_t Gold_NowUse = 0;
+  /// The coins of the level's stages already won.
+  int levelGolds_ = 0;
+  int shownGolds_ = 0;
 };
 
 }  // namespace quillon
