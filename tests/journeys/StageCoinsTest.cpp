@@ -119,5 +119,19 @@ INSTANTIATE_TEST_SUITE_P(Rounds, StageCoins,
                                    }}),
                          [](const auto& info) { return info.param.name; });
 
+// Below level 4 a launch goes straight into play, past the home screen that banks a won level's coins.
+using EarlyLevel = PlayTest;
+
+TEST_F(EarlyLevel, QuitDuringItsCelebrationKeepsItsCoins) {
+  Play(2);
+  for (int stage = 0; stage < 2; ++stage) PlanPlayer(game).Win(kPlainWin);
+  game.Wait(1);
+  Launch();
+  AwaitTurn();
+  EXPECT_EQ(GameData::Level_Show(), 3);
+  EXPECT_EQ(GameData::Coin(), 500 + 8);
+  EXPECT_EQ(GameData::Coin_In_Game(), 0);
+}
+
 }  // namespace
 }  // namespace quillon

@@ -75,12 +75,13 @@ void GameManager::OnCreate() {
 
 void GameManager::OnFirstFrame() {
   Init();
+  // Those of a level won in a game that was left during its celebration, before the home screen banked them.
+  GameData::BankCoin_In_Game();
   if (!LoadStage()) return;
 
   Log::Debug("{}", GameData::LastLevel());
   if (GameData::LastLevel() >= 0) ReportPathNode(LevelOnce_Type::Retry);
   GameData::SetLastLevel(level);
-  GameData::SetCoin_In_Game(0);
   TakeStartBonuses();
   GameInit(true, false);
 }
