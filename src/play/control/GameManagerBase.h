@@ -103,8 +103,7 @@ class GameManagerBase : public Component {
  protected:
   /// Every mode calls it once, before it builds its first stage.
   void Init();
-  /// Makes `stage` the one in play, with nothing cleared and nothing to undo. The panel has yet to build it. A stage
-  /// started again keeps the coins of the stages won before it, and pays its own anew.
+  /// Makes `stage` the one in play, with nothing cleared and nothing to undo. The panel has yet to build it.
   void BeginStage(LevelData stage);
   /// Counts a board that has gone; the handler of "BlockComplete".
   void OnBlockComplete();
