@@ -78,7 +78,9 @@ void GameManagerBase::FlyGold(Node& coin, float x) {
     coin.SetActive(true);
     tween::Move(coin, GoldsCountTrs->Position(), 1).SetEase(Ease::InBack, 1).OnComplete(this, [this, &coin] {
       coin.SetActive(false);
-      ShowGolds(std::min(shownGolds_ + 1, Coin_In_Game));
+      // One of a board that an undo has brought back adds nothing.
+      if (shownGolds_ >= Coin_In_Game) return;
+      ShowGolds(shownGolds_ + 1);
       SoundManager::Instance()->PlayOneShot("CoinCollect");
       baseGP->GoldsPtcSysPlay();
     });
