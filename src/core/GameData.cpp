@@ -145,6 +145,12 @@ void GameData::SetCoin(int value) {
 
 int GameData::Coin_In_Game() { return saved::Count("Coin_In_Game"); }
 void GameData::SetCoin_In_Game(int value) { device::Prefs().SetInt("Coin_In_Game", std::max(value, 0)); }
+int GameData::BankCoin_In_Game() {
+  const int coins = Coin_In_Game();
+  SetCoin(Coin() + coins);
+  SetCoin_In_Game(0);
+  return coins;
+}
 
 int GameData::Stock(PropType type) { return saved::Count(BoosterOf(type).key, BoosterOf(type).startStock); }
 

@@ -75,6 +75,8 @@ class GameData : public Singleton<GameData> {
   /// Coins picked up in a level and not yet banked.
   static int Coin_In_Game();
   static void SetCoin_In_Game(int value);
+  /// Adds them to the coins; answers how many they were.
+  static int BankCoin_In_Game();
   /// The stock of a booster. Setting it raises "PropCountChange", and reports a use when it goes down by one.
   static int Stock(PropType type);
   static void SetStock(PropType type, int value);

@@ -163,12 +163,14 @@ TEST_F(DailyStageTest, BothRestartsBeginWithNothingClearedAndNothingToUndo) {
     AwaitTurn();
     EXPECT_EQ(GameData::Reset(), byBooster ? 4 : 5);
     EXPECT_EQ(Stage::completeCount, 0);
+    EXPECT_EQ(Stage::Coin_In_Game, 0) << "the coins went back with the boards";
     Undo();
     EXPECT_EQ(Moves(), 0);
     EXPECT_EQ(Screws(), (std::vector{0, 1, 2, 3}));
   }
   WinIn(4);
   EXPECT_EQ(Stage::completeCount, 2);
+  EXPECT_EQ(Stage::Coin_In_Game, 4);
 }
 
 TEST_F(DailyStageTest, AfterTheWinNothingImprovesTheGrade) {

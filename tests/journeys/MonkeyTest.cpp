@@ -59,6 +59,7 @@ class Sabotage : public PlayTest {
 
 TEST_F(Sabotage, OfTheSavedStateOrTheScreenIsCaught) {
   Play(10);
+  ExpectCaught("has paid 5 coins, where its boards carry 4", [] { GameManagerBase::Coin_In_Game += 5; });
   ExpectCaught("overdrawn", [] { GameData::SetCoin(-1); });
   ExpectCaught("UndoCount is -1", [] { GameData::SetUndo(-1); });
   ExpectCaught("from level 10 to 9", [] { GameData::SetLevel(17); });

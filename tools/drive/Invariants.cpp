@@ -126,6 +126,7 @@ void Invariants::Check() {
     if (text.find("Not Found") != std::string::npos) throw BrokenInvariant("the screen says \"" + text + '"');
   }
   CheckPins();
+  CheckStageCoins();
 }
 
 // As stored, since the game's own getters hide a negative count. One that a damaged save brought along is no fault.
@@ -180,6 +181,24 @@ void Invariants::CheckPins() {
   if (std::exchange(pinFault_, fault) != fault) pinFaultSince_ = now;
   if (fault.empty() || now - pinFaultSince_ < TicksFor(kLongestMove)) return;
   if (!driver_.WaitUntil([&] { return PinFault(driver_) != fault; }, kLongestMove)) throw BrokenInvariant(fault);
+}
+
+// A coin paid twice shows as more than the boards carry, whatever the order in which they fell.
+void Invariants::CheckStageCoins() {
+  GameManagerBase* stage = PlayController(driver_);
+  if (!stage) return;
+  if (coinStage_ != stage || coinLevel_ != GameManagerBase::level) {
+    coinStage_ = stage;
+    coinLevel_ = GameManagerBase::level;
+    coinsBefore_ = GameManagerBase::Coin_In_Game;
+  }
+  int carried = 0;
+  for (const auto& board : stage->baseGP->blocks) carried += board ? static_cast<int>(board->bholes.size()) : 0;
+  const int paid = GameManagerBase::Coin_In_Game - coinsBefore_;
+  if (paid > carried) {
+    throw BrokenInvariant(
+        fmt::format("stage {} has paid {} coins, where its boards carry {}", coinLevel_, paid, carried));
+  }
 }
 
 void FindWayOut(Driver& driver) {

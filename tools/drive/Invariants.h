@@ -11,6 +11,7 @@
 namespace quillon {
 
 class Driver;
+class GameManagerBase;
 
 /// The game is in a state that no input may lead to. The message says which.
 struct BrokenInvariant : std::runtime_error {
@@ -31,12 +32,17 @@ class Invariants : public Object {
   void CheckProgress();
   void CheckWins();
   void CheckPins();
+  void CheckStageCoins();
 
   Driver& driver_;
   const Preferences::Table atStart_;
   int errorsAtStart_;
   int furthestLevel_;
   int fewestCoins_ = 0;
+  /// The stage whose coins are watched, and the level's coins when it was first seen.
+  Ref<GameManagerBase> coinStage_;
+  int coinLevel_ = -1;
+  int coinsBefore_ = 0;
   std::string pinFault_;
   std::int64_t pinFaultSince_ = 0;
 };

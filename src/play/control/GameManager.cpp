@@ -75,12 +75,13 @@ void GameManager::OnCreate() {
 
 void GameManager::OnFirstFrame() {
   Init();
+  // Those of a level won in a game that was left during its celebration, before the home screen banked them.
+  GameData::BankCoin_In_Game();
   if (!LoadStage()) return;
 
   Log::Debug("{}", GameData::LastLevel());
   if (GameData::LastLevel() >= 0) ReportPathNode(LevelOnce_Type::Retry);
   GameData::SetLastLevel(level);
-  GameData::SetCoin_In_Game(0);
   TakeStartBonuses();
   GameInit(true, false);
 }
@@ -166,7 +167,7 @@ Task GameManager::WinCheck() {
   gameover = true;
   PopupManager::Instance()->HideAll();
   GameData::LevelAdd();
-  if (levelWon) Start(SaveWinnings(replayed));
+  if (levelWon) SaveWinnings(replayed);
   gp->HideBars();
   gp->boosterTweenKill(0, true, true);
   EventManager::TriggerEvent("GameClear");
@@ -189,11 +190,10 @@ Task GameManager::WinCheck() {
 }
 
 // In the tick that saves the progress: a player who quits during the celebration keeps the coins and the streak too.
-Task GameManager::SaveWinnings(bool replayed) {
-  co_await EndOfFrame();  // until the last board has shed its coins
+void GameManager::SaveWinnings(bool replayed) {
   GameData::SetLastLevel(-1);
   if (!replayed) GameData::SetConseVic_Count(ConseVic_Count + 1);
-  GameData::SetCoin_In_Game(CoinsWon());
+  GameData::SetCoin_In_Game(Coin_In_Game);
 }
 
 Task GameManager::GoHome() {

@@ -35,7 +35,7 @@ class GameManager : public GameManagerBase {
   void OnResetClick();
   void JumpToStage();
   /// A level replayed from the list leaves the win streak as it was.
-  Task SaveWinnings(bool replayed);
+  void SaveWinnings(bool replayed);
   Task GoHome();
   void Back();
 

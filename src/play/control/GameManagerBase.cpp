@@ -55,6 +55,10 @@ void GameManagerBase::Init() {
 }
 
 void GameManagerBase::BeginStage(LevelData stage) {
+  // A cleared stage's coins stay with the level; one started again gives its own back, to pay them anew.
+  if (completeCount != target) SettleGolds(0);
+  levelGolds_ = Coin_In_Game;
+  ShowGolds(Coin_In_Game);
   levelData = std::move(stage);
   record = {levelData};
   target = static_cast<int>(levelData.blocks.size());
@@ -68,6 +72,7 @@ void GameManagerBase::BeginStage(LevelData stage) {
 void GameManagerBase::OnBlockComplete() {
   ++completeCount;
   Log::Debug("{}", completeCount);
+  CountGolds();
   Start(WinCheck());
 }
 

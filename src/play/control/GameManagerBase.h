@@ -38,7 +38,6 @@ class GameManagerBase : public Component {
     Ref<Hole> oriHole;
     /// The same as `oriHole` when the screwdriver took the screw away.
     Ref<Hole> tarHole;
-    int goldsCount;
     std::vector<blocksStep> blocksSave;
 
     void onRecoverBlocks(float time) const;
@@ -60,6 +59,7 @@ class GameManagerBase : public Component {
   inline static float& InitTime = PerRun(0.0f);
   /// An intro, an undo, a popup or a flying reward holds up taps, boosters and clocks.
   inline static bool& gameAnimShow = PerRun(true);
+  /// The coins of this level: those of its stages already won, and those of this stage's boards that are down.
   inline static int& Coin_In_Game = GameHooks::coinsAtStake;
   /// The win streak with which this level began.
   inline static int& ConseVic_Count = GameHooks::streakAtStake;
@@ -114,13 +114,8 @@ class GameManagerBase : public Component {
   virtual void BeforeExchange() {}
   virtual void BeforeUndo() {}
 
-  /// All that the boards down so far pay, the coins still in the air too.
-  int CoinsWon() const { return Coin_In_Game + coinsInFlight; }
-
   /// A screwdriver or a bomb has been used since the no-free-hole clock last started.
   bool isUseProp_CountDown = false;
-  /// Shed by fallen boards, and not yet in `Coin_In_Game`.
-  int coinsInFlight = 0;
 
  private:
   // Taps and moves
@@ -149,7 +144,11 @@ class GameManagerBase : public Component {
 
   // Coins
   void InitGold();
-  void SetGolds(int count);
+  /// Works `Coin_In_Game` out again from the boards that are down, each once.
+  void CountGolds();
+  void SettleGolds(int stageCoins);
+  /// The counter climbs as the coins land, but never past what the level has earned.
+  void ShowGolds(int count);
   void AddGoldsGo();
   void OnBlockGoldAdd(int bholesCount, float tBlockPosX);
   Task CompleteGold(int bholesCount, float tBlockPosX);
@@ -164,6 +163,9 @@ class GameManagerBase : public Component {
   bool clickFrame = false;
   std::vector<Ref<Node>> Golds_Gos;
   std::size_t Gold_NowUse = 0;
+  /// The coins of the level's stages already won.
+  int levelGolds_ = 0;
+  int shownGolds_ = 0;
 };
 
 }  // namespace quillon

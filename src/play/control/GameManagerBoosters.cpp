@@ -60,7 +60,7 @@ void GameManagerBase::CleanProp() {
 // Undo
 
 void GameManagerBase::OnRecordStep(Ref<Hole> fromHole, Ref<Hole> toHole) {
-  ReCord_Step step{fromHole, toHole, Coin_In_Game, {}};
+  ReCord_Step step{fromHole, toHole, {}};
   for (const auto& block : baseGP->blocks) {
     const Node& node = block->node();
     step.blocksSave.push_back(
@@ -96,8 +96,8 @@ Task GameManagerBase::Undo_Step() {
   record_Steps.pop_back();
   EventManager::TriggerEvent("OnUndo");
   Gold_NowUse = 0;
-  SetGolds(step.goldsCount);
   step.onRecoverBlocks(kUndoSeconds);
+  CountGolds();
   step.onRecoverScrews(0.9f * kUndoSeconds);
   co_await Seconds(kUndoSeconds);
 }

@@ -1,5 +1,7 @@
 // The coins that a fallen board pays, one for each of its drilled holes.
 
+#include <algorithm>
+
 #include "core/EventManager.h"
 #include "core/Prefab.h"
 #include "core/sound/SoundManager.h"
@@ -8,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "play/control/GameManagerBase.h"
 #include "play/panel/GamePanelBase.h"
+#include "play/pieces/Block.h"
 
 namespace quillon {
 namespace {
@@ -22,13 +25,30 @@ float CoinX(float boardX, int coin) {
 }  // namespace
 
 void GameManagerBase::InitGold() {
-  SetGolds(0);
+  levelGolds_ = Coin_In_Game = 0;
+  ShowGolds(0);
   EventManager::StartListening("GoldAdd_Go", this, &GameManagerBase::AddGoldsGo);
   EventManager::StartListening("GoldAdd_Block", this, &GameManagerBase::OnBlockGoldAdd);
 }
 
-void GameManagerBase::SetGolds(int count) {
-  Coin_In_Game = count;
+// Not a sum of the coins as they land: an undo brings a board back while its coins are still in the air, and a later
+// move taken back must not take back coins that have landed since.
+void GameManagerBase::CountGolds() {
+  int stageCoins = 0;
+  for (const auto& block : baseGP->blocks) {
+    // A bombed board pays nothing.
+    if (block && !block->node().IsActive() && !block->byBomb) stageCoins += static_cast<int>(block->bholes.size());
+  }
+  SettleGolds(stageCoins);
+}
+
+void GameManagerBase::SettleGolds(int stageCoins) {
+  Coin_In_Game = levelGolds_ + stageCoins;
+  ShowGolds(std::min(shownGolds_, Coin_In_Game));
+}
+
+void GameManagerBase::ShowGolds(int count) {
+  shownGolds_ = count;
   goldsCountText->text = std::to_string(count);
 }
 
@@ -45,7 +65,6 @@ void GameManagerBase::OnBlockGoldAdd(int bholesCount, float tBlockPosX) {
 
 Task GameManagerBase::CompleteGold(int bholesCount, float tBlockPosX) {
   const Ref<Node> pile = Golds_Gos.at(Gold_NowUse++);
-  coinsInFlight += bholesCount;
   for (int i = 0; i < bholesCount && pile; ++i) {
     FlyGold(pile->ChildAt(i % pile->ChildCount()), CoinX(tBlockPosX, i));
     co_await Seconds(0.2);
@@ -59,8 +78,9 @@ void GameManagerBase::FlyGold(Node& coin, float x) {
     coin.SetActive(true);
     tween::Move(coin, GoldsCountTrs->Position(), 1).SetEase(Ease::InBack, 1).OnComplete(this, [this, &coin] {
       coin.SetActive(false);
-      --coinsInFlight;
-      SetGolds(Coin_In_Game + 1);
+      // One of a board that an undo has brought back adds nothing.
+      if (shownGolds_ >= Coin_In_Game) return;
+      ShowGolds(shownGolds_ + 1);
       SoundManager::Instance()->PlayOneShot("CoinCollect");
       baseGP->GoldsPtcSysPlay();
     });
@@ -69,8 +89,9 @@ void GameManagerBase::FlyGold(Node& coin, float x) {
 
 void GameManagerBase::GoldsClear() {
   for (const auto& pile : std::exchange(Golds_Gos, {})) pile->Destroy();
-  coinsInFlight = 0;
   Gold_NowUse = 0;
+  // The boards are rebuilt, and pay again as they fall.
+  SettleGolds(0);
 }
 
 }  // namespace quillon

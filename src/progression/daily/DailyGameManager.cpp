@@ -50,7 +50,7 @@ Task DailyGameManager::WinCheck() {
   gameover = true;
   CleanProp();
   device::Prefs().DeleteKey("DailyLevelRecord");
-  Start(SaveWinnings());
+  SaveWinnings();
   EventManager::TriggerEvent("GameClear");
   co_await Seconds(2);
 
@@ -63,10 +63,9 @@ Task DailyGameManager::WinCheck() {
 }
 
 // In the tick of the win, so that a player who quits before the clear popup keeps the stars and what they pay.
-Task DailyGameManager::SaveWinnings() {
-  co_await EndOfFrame();  // until the last board has shed its coins
+void DailyGameManager::SaveWinnings() {
   DailyClearPopup::Record(dp->GetStarLevel(dRecord.moves));
-  GameData::SetCoin(GameData::Coin() + CoinsWon());
+  GameData::SetCoin(GameData::Coin() + Coin_In_Game);
 }
 
 }  // namespace quillon

@@ -28,7 +28,7 @@ class DailyGameManager : public GameManagerBase {
   void BeforeExchange() override { SetMoves(dRecord.moves + 1); }
   void BeforeUndo() override { SetMoves(dRecord.moves - 1); }
   Task WinCheck() override;
-  Task SaveWinnings();
+  void SaveWinnings();
 
   void GameInit();
   void BuildStage();

@@ -62,8 +62,7 @@ void Home::OnEnable() {
   Splash::isClosed = true;
   SigninPopup::rewardTarTrs = play_Btn;
   if (GameData::Level_Show() < kFirstLevel) {
-    GameData::SetCoin(GameData::Coin() + GameData::Coin_In_Game());
-    GameData::SetCoin_In_Game(0);
+    GameData::BankCoin_In_Game();
     // Even in passing, this scene is drawn once.
     EventManager::TriggerEvent("CutScene", CutscensPopup::MyType::InStart, 0.0);
     ShareClass::GoGame();

@@ -82,9 +82,7 @@ Task LevelScrollController::Unlock(float beat) {
 }
 
 void LevelScrollController::BankLevelCoins() {
-  const int coin = GameData::Coin_In_Game();
-  GameData::SetCoin(GameData::Coin() + coin);
-  GameData::SetCoin_In_Game(0);
+  const int coin = GameData::BankCoin_In_Game();
   const Vec3 start = ItemContr[kPrevious]->node().Position();
   const int count = std::min(coin / 5 + 2, kMostFlyingCoins);
   EventManager::TriggerEvent("FlyCoinAnim", Payload{{"coin", coin}, {"count", count}, {"start", start}});
