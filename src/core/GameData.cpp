@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <optional>
@@ -12,6 +14,7 @@
 #include "core/GameHooks.h"
 #include "core/ShareClass.h"
 #include "core/analytics/ReportManager.h"
+#include "core/state/RealWait.h"
 #include "core/state/Saved.h"
 
 namespace quillon {
@@ -37,6 +40,9 @@ constexpr char DailyRecordSaveKey[] = "DailyRecordSaveKey";
 constexpr char DailySignInTime[] = "DailySignInTime";
 constexpr char DailyUpdateKey[] = "DailyUpdateKey";
 constexpr char FreeCoinsAds_Time[] = "FreeCoinsAds_Time";
+/// Beside the code above, which older versions wrote alone: the clock's reading and the seconds of the wait left.
+constexpr char FreeCoinsAds_At[] = "FreeCoinsAds_At";
+constexpr char FreeCoinsAds_Left[] = "FreeCoinsAds_Left";
 constexpr char GiftSkinIndex[] = "GiftSkinIndex";
 constexpr char GiftSkinType[] = "GiftSkinType";
 constexpr char HeadIconIndex[] = "HeadIconIndex";
@@ -117,13 +123,53 @@ std::vector<int> IndicesUpTo(int last) {
 
 void Increment(const char* key) { device::Prefs().SetInt(key, saved::Count(key) + 1); }
 
-/// Now, in seconds, with 30-day months and without the year.
+/// Now, in seconds, with 30-day months and without the year: the form that older versions read.
 int SecondCode() {
   const DateTime now = device::Now();
   return (now.Month() * 30 + now.Day()) * 86400 + now.SecondsOfDay();
 }
 
+/// The latest moment not after now that an older version's code can stand for. The code holds no year, and the 31st of
+/// a month reads as the 1st of the next.
+std::optional<DateTime> MomentOfCode(int code, DateTime now) {
+  const int days = code / 86400, second = code % 86400;
+  std::optional<DateTime> latest;
+  for (const int year : {now.Year() - 1, now.Year()}) {
+    for (int month = 1; month <= 12; ++month) {
+      const int day = days - month * 30;
+      if (day < 1 || day > DateTime::DaysInMonth(year, month)) continue;
+      const DateTime moment = DateTime(year, month, day).AddSeconds(second);
+      if (moment <= now && (!latest || moment > *latest)) latest = moment;
+    }
+  }
+  return latest;
+}
+
+RealWait& FreeCoinsWait() {
+  static auto& wait = PerRun(RealWait(key::FreeCoinsAds_At, key::FreeCoinsAds_Left, GameData::kFreeCoinsWait));
+  wait.SetFallback([]() -> std::optional<RealWait::Saved> {
+    const int code = saved::Count(key::FreeCoinsAds_Time);
+    const DateTime now = device::Now();
+    const auto moment = code > 0 ? MomentOfCode(code, now) : std::nullopt;
+    if (!moment) return std::nullopt;
+    return RealWait::Saved{*moment, static_cast<double>(GameData::kFreeCoinsWait)};
+  });
+  return wait;
+}
+
 }  // namespace
+
+std::optional<DateTime> GameData::DayOf(std::string_view text) {
+  int day = 0, month = 0, year = 0;
+  char rest = 0;
+  const std::string copy(text);
+  if (std::sscanf(copy.c_str(), "%d:%d:%d%c", &day, &month, &year, &rest) != 3) return std::nullopt;
+  try {
+    return DateTime(year, month, day);
+  } catch (const std::out_of_range&) {
+    return std::nullopt;
+  }
+}
 
 void GameData::Init() {
   DailyUpdate();
@@ -301,17 +347,24 @@ void GameData::Sigin(const std::string& time) {
 }
 
 int GameData::IsNewDay() {
-  if (device::Prefs().GetString(key::DailySignInTime) != timeString()) SetIsNewDay(0);
+  if (IsLaterDay(device::Prefs().GetString(key::DailySignInTime))) SetIsNewDay(0);
   return saved::Count(key::IsNewDay, 0, kClaimsPerDay);
 }
 void GameData::SetIsNewDay(int value) { device::Prefs().SetInt(key::IsNewDay, value); }
 
-void GameData::Reset_FreeCoinsAds_Cd() { device::Prefs().SetInt(key::FreeCoinsAds_Time, SecondCode()); }
-int GameData::Get_FreeCoinsAds_Distance() {
-  const int distance = SecondCode() - saved::Count(key::FreeCoinsAds_Time);
-  // The code has no year, so one that lies ahead is from last year.
-  return distance < 0 ? saved::kMaxCount : distance;
+bool GameData::IsLaterDay(std::string_view day) {
+  const auto then = DayOf(day);
+  return !then || device::Now().Date() > *then;
 }
+
+void GameData::Reset_FreeCoinsAds_Cd() {
+  device::Prefs().SetInt(key::FreeCoinsAds_Time, SecondCode());
+  FreeCoinsWait().Start();
+}
+int GameData::Get_FreeCoinsAds_Distance() {
+  return kFreeCoinsWait - static_cast<int>(std::ceil(FreeCoinsWait().Left()));
+}
+void GameData::FollowClock() { FreeCoinsWait().Follow(); }
 
 bool GameData::DailyPurchase_1() { return saved::Flag(key::DailyPurchase_1); }
 void GameData::SetDailyPurchase_1(bool value) { device::Prefs().SetInt(key::DailyPurchase_1, value ? 1 : 0); }

@@ -108,8 +108,11 @@ float AdManager::BannerHeight() const {
 
 void AdManager::OnAdInter(InterType myType, bool forceShow) {
   interType = myType;
-  const DateTime last = LastShowInterstitalTime;
-  const double secondsSince = device::Now().SecondsSince(last);
+  const DateTime now = device::Now();
+  DateTime last = LastShowInterstitalTime;
+  // A clock put back starts the count again, rather than leave every gap too short until it has caught up.
+  if (now < last && LastShowInterstitalTime.compare_exchange_strong(last, now)) last = now;
+  const double secondsSince = now.SecondsSince(last);
   const bool allowed = LevelAllowsInterstitial();
   Log::Debug("??测试，插屏广告触发冷却{}{}1{}2{}3{}", secondsSince, TrueOrFalse(forceShow),
              TrueOrFalse(pauseType_ != PauseType::None), TrueOrFalse(!allowed), last.ToString());

@@ -26,6 +26,7 @@ void OpenPage(std::string_view hostSetting, std::string_view path) {
 }  // namespace
 
 void ApplicationManager::OnFrame() {
+  GameData::FollowClock();
   HandOverAdResults();
   if (Splash::isReady && GameHooks::keepBuildingBoards) GameHooks::keepBuildingBoards(*this);
   RouteBackKey();
