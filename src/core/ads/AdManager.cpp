@@ -106,13 +106,18 @@ float AdManager::BannerHeight() const {
   return canvasHeight * configclient_->getSuggestBannerAdHeight() / device::Current().ScreenSize().y;
 }
 
+void AdManager::FollowClock() {
+  const DateTime now = device::Now();
+  // The library may close an interstitial meanwhile, and its time then holds.
+  DateTime last = LastShowInterstitalTime;
+  if (now < last) LastShowInterstitalTime.compare_exchange_strong(last, now);
+}
+
 void AdManager::OnAdInter(InterType myType, bool forceShow) {
   interType = myType;
-  const DateTime now = device::Now();
-  DateTime last = LastShowInterstitalTime;
-  // A clock put back starts the count again, rather than leave every gap too short until it has caught up.
-  if (now < last && LastShowInterstitalTime.compare_exchange_strong(last, now)) last = now;
-  const double secondsSince = now.SecondsSince(last);
+  FollowClock();
+  const DateTime last = LastShowInterstitalTime;
+  const double secondsSince = device::Now().SecondsSince(last);
   const bool allowed = LevelAllowsInterstitial();
   Log::Debug("??测试，插屏广告触发冷却{}{}1{}2{}3{}", secondsSince, TrueOrFalse(forceShow),
              TrueOrFalse(pauseType_ != PauseType::None), TrueOrFalse(!allowed), last.ToString());

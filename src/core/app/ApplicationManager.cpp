@@ -27,6 +27,7 @@ void OpenPage(std::string_view hostSetting, std::string_view path) {
 
 void ApplicationManager::OnFrame() {
   GameData::FollowClock();
+  AdManager::FollowClock();
   HandOverAdResults();
   if (Splash::isReady && GameHooks::keepBuildingBoards) GameHooks::keepBuildingBoards(*this);
   RouteBackKey();
