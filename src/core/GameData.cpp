@@ -172,6 +172,8 @@ std::optional<DateTime> GameData::DayOf(std::string_view text) {
 }
 
 void GameData::Init() {
+  // From the first tick on, so that a step of the clock is seen as one.
+  FollowClock();
   DailyUpdate();
   EventManager::StartListening("GamePlay", this, &GameData::OnGamePlay);
 }
