@@ -129,16 +129,18 @@ int SecondCode() {
   return (now.Month() * 30 + now.Day()) * 86400 + now.SecondsOfDay();
 }
 
-/// The latest moment not after now that an older version's code can stand for. The code holds no year, and the 31st of
-/// a month reads as the 1st of the next.
+/// The moment that an older version's code stands for: the latest not after now, as the code holds no year (and the
+/// 31st of a month reads as the 1st of the next). A moment less than a day ahead is from a clock put back since, and
+/// reads as now.
 std::optional<DateTime> MomentOfCode(int code, DateTime now) {
   const int days = code / 86400, second = code % 86400;
   std::optional<DateTime> latest;
-  for (const int year : {now.Year() - 1, now.Year()}) {
+  for (const int year : {now.Year() - 1, now.Year(), now.Year() + 1}) {
     for (int month = 1; month <= 12; ++month) {
       const int day = days - month * 30;
       if (day < 1 || day > DateTime::DaysInMonth(year, month)) continue;
       const DateTime moment = DateTime(year, month, day).AddSeconds(second);
+      if (moment > now && moment.SecondsSince(now) < 86400) return now;
       if (moment <= now && (!latest || moment > *latest)) latest = moment;
     }
   }

@@ -1,5 +1,6 @@
 #include "core/popup/PopupManager.h"
 #include "engine/ui/ScrollRect.h"
+#include "progression/shop/FreeCoins.h"
 #include "progression/shop/StorePopup.h"
 #include "support/HomeTest.h"
 
@@ -140,6 +141,34 @@ TEST_F(ShopTest, BothStoresShareOneWaitThatRunsOnOverMidnight) {
   EXPECT_FALSE(Has(game.Buttons(), "OnCoinsPurchaseClick:0"));
   EXPECT_EQ(Take("OnCoinsPurchaseClick:0"), Holdings{.coins = 500});
   EXPECT_TRUE(Shows("1000"));
+}
+
+TEST_F(ShopTest, AWaitSavedByAnOlderVersionRunsOnFromTheMomentItStandsFor) {
+  const struct {
+    int code;  // 30-day months and no year
+    DateTime now;
+    int left;
+  } saves[] = {
+      // 31 January reads as 1 February as well, which lies ahead: the whole wait, to be sure.
+      {(30 + 31) * 86400 + 86340, {2027, 2, 1, 0, 0, 30}, 1800},
+      {(30 + 31) * 86400 + 86340, {2027, 2, 2, 0, 0, 30}, 1710},
+      {(12 * 30 + 31) * 86400 + 86340, {2027, 1, 1, 0, 0, 30}, 1710},
+      {(3 * 30 + 9) * 86400 + 43200, {2027, 3, 9, 12, 20}, 600},
+      {(12 * 30 + 30) * 86400 + 85800, {2027, 1, 2}, 0},
+      {(3 * 30 + 9) * 86400 + 43200, {2027, 3, 9, 11}, 1800},
+      {(12 * 30 + 31) * 86400 + 86340, {2027, 12, 31, 23}, 1800},
+      {(12 * 30 + 30) * 86400 + 85800, {2027, 3, 9}, 0},
+  };
+  for (const auto& [code, now, left] : saves) {
+    SCOPED_TRACE(now.ToString());
+    game.prefs().DeleteAll();
+    game.prefs().SetInt("FreeCoinsAds_Time", code);
+    game.platform().SetNow(now);
+    Visit(11);
+    const double since = game.platform().Now().SecondsSince(now);
+    EXPECT_LE(FreeCoins::GetCD(), left);
+    EXPECT_GE(FreeCoins::GetCD(), left - since - 1);
+  }
 }
 
 TEST_F(ShopTest, AVideoThatIsMissingOrClosedEarlyUsesNothingUp) {
