@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <optional>
+#include <tuple>
 
 #include "core/Device.h"
 #include "core/EventManager.h"
@@ -185,7 +186,13 @@ void GameData::OnGamePlay() { SetCompleteLevelCount(CompleteLevelCount() + 1); }
 void GameData::DailyUpdate() {
   const DateTime now = device::Now();
   const std::string today = fmt::format("{:02}/{:02}/{:04} ", now.Month(), now.Day(), now.Year());
-  if (device::Prefs().GetString(key::DailyUpdateKey).starts_with(today)) return;
+  int month = 0, day = 0, year = 0;
+  const std::string last = device::Prefs().GetString(key::DailyUpdateKey);
+  // A clock put back keeps the goals of the later day.
+  if (std::sscanf(last.c_str(), "%d/%d/%d", &month, &day, &year) == 3 &&
+      std::tuple(now.Year(), now.Month(), now.Day()) <= std::tuple(year, month, day)) {
+    return;
+  }
   device::Prefs().SetString(key::DailyUpdateKey, today + "00:00:00");
   device::Prefs().DeleteKey(key::DailyRecordSaveKey);
   if (GameHooks::setDailyGoals) GameHooks::setDailyGoals();
@@ -398,7 +405,8 @@ void GameData::ActiveDaysAdd() {
   constexpr auto dayCode = [](int year, int month, int day) { return year * 372 + month * 31 + day; };
   const DateTime now = device::Now();
   const int today = dayCode(now.Year(), now.Month(), now.Day());
-  if (today == device::Prefs().GetInt(key::NowActiveDay, dayCode(1, 1, 1))) return;
+  // A clock put back does not count the days again.
+  if (today <= device::Prefs().GetInt(key::NowActiveDay, dayCode(1, 1, 1))) return;
   device::Prefs().SetInt(key::NowActiveDay, today);
   Increment(key::ActiveDays);
 }

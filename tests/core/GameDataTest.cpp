@@ -188,6 +188,14 @@ TEST_F(GameDataTest, EachDayCountsOnceAndStartsAfresh) {
   launchOn({2027, 1, 1});
   EXPECT_EQ(std::tuple(draws, GameData::ActiveDays(), GameData::IsNewDay()), std::tuple(2, 2, 0));
   EXPECT_FALSE(prefs.HasKey("DailyRecordSaveKey"));
+
+  GameData::Sigin(GameData::timeString());
+  GameData::SetIsNewDay(2);
+  for (const DateTime back : {DateTime(2026, 12, 31, 23), DateTime(1970, 1, 1), DateTime(2027, 1, 1, 9)}) {
+    launchOn(back);
+    EXPECT_EQ(std::tuple(draws, GameData::ActiveDays(), GameData::IsNewDay()), std::tuple(2, 2, 2))
+        << "a clock put back to " << back.ToString() << " opens no new day";
+  }
 }
 
 TEST_F(GameDataTest, TheFreeCoinsWaitIsHalfAnHourOfRealTimeWhateverTheClockDoes) {
