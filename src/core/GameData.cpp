@@ -148,15 +148,17 @@ std::optional<DateTime> MomentOfCode(int code, DateTime now) {
   return latest;
 }
 
+/// Where the wait stands by an older version's save.
+std::optional<RealWait::Saved> FreeCoinsWaitOfCode() {
+  const int code = saved::Count(key::FreeCoinsAds_Time);
+  const auto moment = code > 0 ? MomentOfCode(code, device::Now()) : std::nullopt;
+  if (!moment) return std::nullopt;
+  return RealWait::Saved{*moment, static_cast<double>(GameData::kFreeCoinsWait)};
+}
+
 RealWait& FreeCoinsWait() {
-  static auto& wait = PerRun(RealWait(key::FreeCoinsAds_At, key::FreeCoinsAds_Left, GameData::kFreeCoinsWait));
-  wait.SetFallback([]() -> std::optional<RealWait::Saved> {
-    const int code = saved::Count(key::FreeCoinsAds_Time);
-    const DateTime now = device::Now();
-    const auto moment = code > 0 ? MomentOfCode(code, now) : std::nullopt;
-    if (!moment) return std::nullopt;
-    return RealWait::Saved{*moment, static_cast<double>(GameData::kFreeCoinsWait)};
-  });
+  static auto& wait =
+      PerRun(RealWait(key::FreeCoinsAds_At, key::FreeCoinsAds_Left, GameData::kFreeCoinsWait, &FreeCoinsWaitOfCode));
   return wait;
 }
 

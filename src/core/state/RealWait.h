@@ -16,20 +16,21 @@ namespace quillon {
 /// under `leftKey` the seconds that were left then. Keep one in a `PerRun`, so that each run looks at the keys afresh.
 class RealWait {
  public:
-  RealWait(const char* atKey, const char* leftKey, int seconds) : atKey_(atKey), leftKey_(leftKey), seconds_(seconds) {}
+  /// Where a run begins when nothing is saved under the two keys: the clock's reading and the seconds then left.
+  struct Saved {
+    DateTime at;
+    double left;
+  };
+  using Fallback = std::optional<Saved> (*)();
+
+  RealWait(const char* atKey, const char* leftKey, int seconds, Fallback fallback = nullptr)
+      : atKey_(atKey), leftKey_(leftKey), seconds_(seconds), fallback_(fallback) {}
 
   void Start();
   /// The seconds left, from 0 to the whole wait.
   double Left();
   /// Keeps up with the clock. Called once a tick, so that no step of the clock goes unseen.
   void Follow() { Left(); }
-
-  /// Where a run begins when nothing is saved under the two keys: the clock's reading and the seconds then left.
-  struct Saved {
-    DateTime at;
-    double left;
-  };
-  void SetFallback(std::optional<Saved> (*fallback)()) { fallback_ = fallback; }
 
  private:
   struct Seen {
@@ -43,7 +44,7 @@ class RealWait {
   const char* atKey_;
   const char* leftKey_;
   int seconds_;
-  std::optional<Saved> (*fallback_)() = nullptr;
+  Fallback fallback_;
   /// The last look at the clock in this run.
   std::optional<Seen> seen_;
 };
