@@ -3,22 +3,75 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <optional>
+#include <tuple>
 
 #include "core/Device.h"
 #include "core/EventManager.h"
 #include "core/GameHooks.h"
 #include "core/ShareClass.h"
 #include "core/analytics/ReportManager.h"
+#include "core/state/RealWait.h"
 #include "core/state/Saved.h"
 
 namespace quillon {
 namespace {
 
-constexpr const char* kSkinKey = "SkinSaveKey";
-constexpr const char* kRecordKey = "RecordSaveKey";
+/// Every saved key, named once.
+namespace key {
+constexpr char SkinSaveKey[] = "SkinSaveKey";
+constexpr char RecordSaveKey[] = "RecordSaveKey";
+constexpr char ActiveDays[] = "ActiveDays";
+constexpr char BGIndex[] = "BGIndex";
+constexpr char Bomb_BlockUseCount[] = "Bomb_BlockUseCount";
+constexpr char BroadIndex[] = "BroadIndex";
+constexpr char Coin[] = "Coin";
+constexpr char Coin_In_Game[] = "Coin_In_Game";
+constexpr char Complete_AdDisplay_Count[] = "Complete_AdDisplay_Count";
+constexpr char Complete_Level_Count[] = "Complete_Level_Count";
+constexpr char ConseVic_Count[] = "ConseVic_Count";
+constexpr char DailyPurchase_1[] = "DailyPurchase_1";
+constexpr char DailyPurchase_2[] = "DailyPurchase_2";
+constexpr char DailyPurchase_3[] = "DailyPurchase_3";
+constexpr char DailyRecordSaveKey[] = "DailyRecordSaveKey";
+constexpr char DailySignInTime[] = "DailySignInTime";
+constexpr char DailyUpdateKey[] = "DailyUpdateKey";
+constexpr char FreeCoinsAds_Time[] = "FreeCoinsAds_Time";
+/// Beside the code above, which older versions wrote alone: the clock's reading and the seconds of the wait left.
+constexpr char FreeCoinsAds_At[] = "FreeCoinsAds_At";
+constexpr char FreeCoinsAds_Left[] = "FreeCoinsAds_Left";
+constexpr char GiftSkinIndex[] = "GiftSkinIndex";
+constexpr char GiftSkinType[] = "GiftSkinType";
+constexpr char HeadIconIndex[] = "HeadIconIndex";
+constexpr char Highestlevel[] = "Highestlevel";
+constexpr char InnerADCount[] = "InnerADCount";
+constexpr char IntoCount[] = "IntoCount";
+constexpr char IsNewDay[] = "IsNewDay";
+constexpr char IsRate[] = "IsRate";
+constexpr char LastLevel[] = "LastLevel";
+constexpr char Level[] = "Level";
+constexpr char LevelOnceData[] = "LevelOnceData";
+constexpr char Level_Reward[] = "Level_Reward";
+constexpr char Music[] = "Music";
+constexpr char NormalLevelData[] = "NormalLevelData";
+constexpr char NowActiveDay[] = "NowActiveDay";
+constexpr char ResetUseCount[] = "ResetUseCount";
+constexpr char RewardADCount[] = "RewardADCount";
+constexpr char ScrewIndex[] = "ScrewIndex";
+constexpr char ScrewdriverUseCount[] = "ScrewdriverUseCount";
+constexpr char Signin_Day[] = "Signin_Day";
+constexpr char Sound[] = "Sound";
+constexpr char Splash_Time[] = "Splash_Time";
+constexpr char TimeUseCount[] = "TimeUseCount";
+constexpr char UndoUseCount[] = "UndoUseCount";
+constexpr char Vibration[] = "Vibration";
+constexpr char myID[] = "myID";
+}  // namespace key
+
 constexpr int kStartCoins = 500;
 constexpr int kFirstStreakLevel = 4;
 constexpr int kMostLaunches = 999;
@@ -49,13 +102,13 @@ std::optional<Record>& cachedRecord = PerRun(std::optional<Record>());
 std::optional<int>& cachedAdDisplayCount = PerRun(std::optional<int>());
 
 Skin& OwnedSkins() {
-  if (!cachedSkin) cachedSkin = saved::Load<Skin>(kSkinKey);
+  if (!cachedSkin) cachedSkin = saved::Load<Skin>(key::SkinSaveKey);
   return *cachedSkin;
 }
 
 void Own(std::vector<int> Skin::*list, int index) {
   (OwnedSkins().*list).push_back(index);
-  saved::Store(kSkinKey, OwnedSkins());
+  saved::Store(key::SkinSaveKey, OwnedSkins());
 }
 
 void OwnGiftable(std::vector<int> Skin::*list, int kind, int index) {
@@ -71,15 +124,61 @@ std::vector<int> IndicesUpTo(int last) {
 
 void Increment(const char* key) { device::Prefs().SetInt(key, saved::Count(key) + 1); }
 
-/// Now, in seconds, with 30-day months and without the year.
+/// Now, in seconds, with 30-day months and without the year: the form that older versions read.
 int SecondCode() {
   const DateTime now = device::Now();
   return (now.Month() * 30 + now.Day()) * 86400 + now.SecondsOfDay();
 }
 
+/// The moment that an older version's code stands for: the latest not after now, as the code holds no year (and the
+/// 31st of a month reads as the 1st of the next). A moment less than a day ahead is from a clock put back since, and
+/// reads as now.
+std::optional<DateTime> MomentOfCode(int code, DateTime now) {
+  const int days = code / 86400, second = code % 86400;
+  std::optional<DateTime> latest;
+  for (const int year : {now.Year() - 1, now.Year(), now.Year() + 1}) {
+    for (int month = 1; month <= 12; ++month) {
+      const int day = days - month * 30;
+      if (day < 1 || day > DateTime::DaysInMonth(year, month)) continue;
+      const DateTime moment = DateTime(year, month, day).AddSeconds(second);
+      if (moment > now && moment.SecondsSince(now) < 86400) return now;
+      if (moment <= now && (!latest || moment > *latest)) latest = moment;
+    }
+  }
+  return latest;
+}
+
+/// Where the wait stands by an older version's save.
+std::optional<RealWait::Saved> FreeCoinsWaitOfCode() {
+  const int code = saved::Count(key::FreeCoinsAds_Time);
+  const auto moment = code > 0 ? MomentOfCode(code, device::Now()) : std::nullopt;
+  if (!moment) return std::nullopt;
+  return RealWait::Saved{*moment, static_cast<double>(GameData::kFreeCoinsWait)};
+}
+
+RealWait& FreeCoinsWait() {
+  static auto& wait =
+      PerRun(RealWait(key::FreeCoinsAds_At, key::FreeCoinsAds_Left, GameData::kFreeCoinsWait, &FreeCoinsWaitOfCode));
+  return wait;
+}
+
 }  // namespace
 
+std::optional<DateTime> GameData::DayOf(std::string_view text) {
+  int day = 0, month = 0, year = 0;
+  char rest = 0;
+  const std::string copy(text);
+  if (std::sscanf(copy.c_str(), "%d:%d:%d%c", &day, &month, &year, &rest) != 3) return std::nullopt;
+  try {
+    return DateTime(year, month, day);
+  } catch (const std::out_of_range&) {
+    return std::nullopt;
+  }
+}
+
 void GameData::Init() {
+  // From the first tick on, so that a step of the clock is seen as one.
+  FollowClock();
   DailyUpdate();
   EventManager::StartListening("GamePlay", this, &GameData::OnGamePlay);
 }
@@ -89,46 +188,54 @@ void GameData::OnGamePlay() { SetCompleteLevelCount(CompleteLevelCount() + 1); }
 void GameData::DailyUpdate() {
   const DateTime now = device::Now();
   const std::string today = fmt::format("{:02}/{:02}/{:04} ", now.Month(), now.Day(), now.Year());
-  if (device::Prefs().GetString("DailyUpdateKey").starts_with(today)) return;
-  device::Prefs().SetString("DailyUpdateKey", today + "00:00:00");
-  device::Prefs().DeleteKey("DailyRecordSaveKey");
+  int month = 0, day = 0, year = 0;
+  const std::string last = device::Prefs().GetString(key::DailyUpdateKey);
+  // A clock put back keeps the goals of the later day.
+  if (std::sscanf(last.c_str(), "%d/%d/%d", &month, &day, &year) == 3 &&
+      std::tuple(now.Year(), now.Month(), now.Day()) <= std::tuple(year, month, day)) {
+    return;
+  }
+  device::Prefs().SetString(key::DailyUpdateKey, today + "00:00:00");
+  device::Prefs().DeleteKey(key::DailyRecordSaveKey);
   if (GameHooks::setDailyGoals) GameHooks::setDailyGoals();
 }
 
 // Progress
 
-int GameData::Level() { return saved::Count("Level", 0, kLastStage + 1); }
-void GameData::SetLevel(int value) { device::Prefs().SetInt("Level", value); }
+int GameData::Level() { return saved::Count(key::Level, 0, kLastStage + 1); }
+void GameData::SetLevel(int value) { device::Prefs().SetInt(key::Level, value); }
 int GameData::Level_Show() { return Level() / 2 + 1; }
 void GameData::RewindLevel() { SetLevel(Level_Show() * 2 - 2); }
 
 void GameData::LevelAdd() {
   if (GameHooks::stageInPlay == Level()) {
     SetLevel(Level() + 1);
-    device::Prefs().DeleteKey("NormalLevelData");
+    device::Prefs().DeleteKey(key::NormalLevelData);
     ReportManager::AttributionReport();
   }
   ++GameHooks::stageInPlay;
   SetHighestlevel(Level());
 }
 
-int GameData::Highestlevel() { return saved::Count("Highestlevel"); }
-void GameData::SetHighestlevel(int value) { device::Prefs().SetInt("Highestlevel", std::max(Highestlevel(), value)); }
-
-int GameData::LastLevel() { return std::clamp(device::Prefs().GetInt("LastLevel", -1), -1, saved::kMaxCount); }
-void GameData::SetLastLevel(int value) { device::Prefs().SetInt("LastLevel", value); }
-
-int GameData::Level_Reward() { return saved::Count("Level_Reward"); }
-void GameData::SetLevel_Reward(int value) { device::Prefs().SetInt("Level_Reward", std::max(value, 0)); }
-
-int GameData::ConseVic_Count() { return saved::Count("ConseVic_Count", 0, kLongestStreak); }
-void GameData::SetConseVic_Count(int value) {
-  device::Prefs().SetInt("ConseVic_Count", Level_Show() < kFirstStreakLevel ? 0 : std::min(value, kLongestStreak));
+int GameData::Highestlevel() { return saved::Count(key::Highestlevel); }
+void GameData::SetHighestlevel(int value) {
+  device::Prefs().SetInt(key::Highestlevel, std::max(Highestlevel(), value));
 }
 
-std::string GameData::LevelOnceData() { return device::Prefs().GetString("LevelOnceData"); }
+int GameData::LastLevel() { return std::clamp(device::Prefs().GetInt(key::LastLevel, -1), -1, saved::kMaxCount); }
+void GameData::SetLastLevel(int value) { device::Prefs().SetInt(key::LastLevel, value); }
+
+int GameData::Level_Reward() { return saved::Count(key::Level_Reward); }
+void GameData::SetLevel_Reward(int value) { device::Prefs().SetInt(key::Level_Reward, std::max(value, 0)); }
+
+int GameData::ConseVic_Count() { return saved::Count(key::ConseVic_Count, 0, kLongestStreak); }
+void GameData::SetConseVic_Count(int value) {
+  device::Prefs().SetInt(key::ConseVic_Count, Level_Show() < kFirstStreakLevel ? 0 : std::min(value, kLongestStreak));
+}
+
+std::string GameData::LevelOnceData() { return device::Prefs().GetString(key::LevelOnceData); }
 void GameData::LevelOnce_Data_ADD(std::string_view marker) {
-  device::Prefs().SetString("LevelOnceData", LevelOnceData().append(marker));
+  device::Prefs().SetString(key::LevelOnceData, LevelOnceData().append(marker));
 }
 bool GameData::Has_LevelOnce_Data(std::string_view marker) {
   const std::string markers = LevelOnceData();
@@ -137,14 +244,14 @@ bool GameData::Has_LevelOnce_Data(std::string_view marker) {
 
 // Coins and boosters
 
-int GameData::Coin() { return saved::Count("Coin", kStartCoins); }
+int GameData::Coin() { return saved::Count(key::Coin, kStartCoins); }
 void GameData::SetCoin(int value) {
   if (value < Coin()) EventManager::TriggerEvent("CoinChange", value);
-  device::Prefs().SetInt("Coin", std::max(value, 0));
+  device::Prefs().SetInt(key::Coin, std::max(value, 0));
 }
 
-int GameData::Coin_In_Game() { return saved::Count("Coin_In_Game"); }
-void GameData::SetCoin_In_Game(int value) { device::Prefs().SetInt("Coin_In_Game", std::max(value, 0)); }
+int GameData::Coin_In_Game() { return saved::Count(key::Coin_In_Game); }
+void GameData::SetCoin_In_Game(int value) { device::Prefs().SetInt(key::Coin_In_Game, std::max(value, 0)); }
 int GameData::BankCoin_In_Game() {
   const int coins = Coin_In_Game();
   SetCoin(Coin() + coins);
@@ -165,51 +272,51 @@ void GameData::SetStock(PropType type, int value) {
   EventManager::TriggerEvent("PropCountChange", type);
 }
 
-int GameData::UndoUseCount() { return saved::Count("UndoUseCount"); }
-void GameData::SetUndoUseCount(int value) { device::Prefs().SetInt("UndoUseCount", value); }
+int GameData::UndoUseCount() { return saved::Count(key::UndoUseCount); }
+void GameData::SetUndoUseCount(int value) { device::Prefs().SetInt(key::UndoUseCount, value); }
 
-int GameData::TimeUseCount() { return saved::Count("TimeUseCount"); }
-void GameData::SetTimeUseCount(int value) { device::Prefs().SetInt("TimeUseCount", value); }
+int GameData::TimeUseCount() { return saved::Count(key::TimeUseCount); }
+void GameData::SetTimeUseCount(int value) { device::Prefs().SetInt(key::TimeUseCount, value); }
 
-int GameData::ScrewdriverUseCount() { return saved::Count("ScrewdriverUseCount"); }
-void GameData::SetScrewdriverUseCount(int value) { device::Prefs().SetInt("ScrewdriverUseCount", value); }
+int GameData::ScrewdriverUseCount() { return saved::Count(key::ScrewdriverUseCount); }
+void GameData::SetScrewdriverUseCount(int value) { device::Prefs().SetInt(key::ScrewdriverUseCount, value); }
 
-int GameData::Bomb_BlockUseCount() { return saved::Count("Bomb_BlockUseCount"); }
-void GameData::SetBomb_BlockUseCount(int value) { device::Prefs().SetInt("Bomb_BlockUseCount", value); }
+int GameData::Bomb_BlockUseCount() { return saved::Count(key::Bomb_BlockUseCount); }
+void GameData::SetBomb_BlockUseCount(int value) { device::Prefs().SetInt(key::Bomb_BlockUseCount, value); }
 
-int GameData::ResetUseCount() { return saved::Count("ResetUseCount"); }
-void GameData::SetResetUseCount(int value) { device::Prefs().SetInt("ResetUseCount", value); }
+int GameData::ResetUseCount() { return saved::Count(key::ResetUseCount); }
+void GameData::SetResetUseCount(int value) { device::Prefs().SetInt(key::ResetUseCount, value); }
 
 // Skins
 
-int GameData::BGIndex() { return saved::Index("BGIndex", ShareClass::SkinBGUnlockType.size()); }
+int GameData::BGIndex() { return saved::Index(key::BGIndex, ShareClass::SkinBGUnlockType.size()); }
 void GameData::SetBGIndex(int value) {
-  device::Prefs().SetInt("BGIndex", value);
+  device::Prefs().SetInt(key::BGIndex, value);
   EventManager::TriggerEvent("BackgroundChange");
 }
 
-int GameData::ScrewIndex() { return saved::Index("ScrewIndex", ShareClass::SkinScrewUnlockType.size()); }
-void GameData::SetScrewIndex(int value) { device::Prefs().SetInt("ScrewIndex", value); }
+int GameData::ScrewIndex() { return saved::Index(key::ScrewIndex, ShareClass::SkinScrewUnlockType.size()); }
+void GameData::SetScrewIndex(int value) { device::Prefs().SetInt(key::ScrewIndex, value); }
 
-int GameData::BroadIndex() { return saved::Index("BroadIndex", ShareClass::SkinBroadUnlockType.size()); }
-void GameData::SetBroadIndex(int value) { device::Prefs().SetInt("BroadIndex", value); }
+int GameData::BroadIndex() { return saved::Index(key::BroadIndex, ShareClass::SkinBroadUnlockType.size()); }
+void GameData::SetBroadIndex(int value) { device::Prefs().SetInt(key::BroadIndex, value); }
 
-int GameData::HeadIconIndex() { return saved::Index("HeadIconIndex", kHeadIconCount); }
-void GameData::SetHeadIconIndex(int value) { device::Prefs().SetInt("HeadIconIndex", value); }
+int GameData::HeadIconIndex() { return saved::Index(key::HeadIconIndex, kHeadIconCount); }
+void GameData::SetHeadIconIndex(int value) { device::Prefs().SetInt(key::HeadIconIndex, value); }
 
 int GameData::GiftSkinType() {
-  const int kind = device::Prefs().GetInt("GiftSkinType");
+  const int kind = device::Prefs().GetInt(key::GiftSkinType);
   return kind >= 0 && kind <= 2 ? kind : -1;
 }
-void GameData::SetGiftSkinType(int value) { device::Prefs().SetInt("GiftSkinType", value); }
+void GameData::SetGiftSkinType(int value) { device::Prefs().SetInt(key::GiftSkinType, value); }
 
 int GameData::GiftSkinIndex() {
   const int kind = GiftSkinType();
-  return saved::Index("GiftSkinIndex", kind == 0   ? ShareClass::SkinBGUnlockType.size()
-                                       : kind == 1 ? ShareClass::SkinBroadUnlockType.size()
-                                                   : ShareClass::SkinScrewUnlockType.size());
+  return saved::Index(key::GiftSkinIndex, kind == 0   ? ShareClass::SkinBGUnlockType.size()
+                                          : kind == 1 ? ShareClass::SkinBroadUnlockType.size()
+                                                      : ShareClass::SkinScrewUnlockType.size());
 }
-void GameData::SetGiftSkinIndex(int value) { device::Prefs().SetInt("GiftSkinIndex", value); }
+void GameData::SetGiftSkinIndex(int value) { device::Prefs().SetInt(key::GiftSkinIndex, value); }
 
 const Skin& GameData::skin() { return OwnedSkins(); }
 void GameData::UnlockBG(int index) { OwnGiftable(&Skin::bg, 0, index); }
@@ -220,30 +327,30 @@ void GameData::UnlockHeadIcon(int index) { Own(&Skin::headIcon, index); }
 void GameData::UnlockAll() {
   OwnedSkins().bg = IndicesUpTo(19);
   OwnedSkins().screw = IndicesUpTo(10);
-  saved::Store(kSkinKey, OwnedSkins());
+  saved::Store(key::SkinSaveKey, OwnedSkins());
 }
 
 // Settings and profile
 
-bool GameData::Sound() { return saved::Flag("Sound", true); }
-void GameData::SetSound(bool value) { device::Prefs().SetInt("Sound", value ? 1 : 0); }
+bool GameData::Sound() { return saved::Flag(key::Sound, true); }
+void GameData::SetSound(bool value) { device::Prefs().SetInt(key::Sound, value ? 1 : 0); }
 
-bool GameData::Music() { return saved::Flag("Music", true); }
+bool GameData::Music() { return saved::Flag(key::Music, true); }
 
-bool GameData::Vibration() { return saved::Flag("Vibration", true); }
-void GameData::SetVibration(bool value) { device::Prefs().SetInt("Vibration", value ? 1 : 0); }
+bool GameData::Vibration() { return saved::Flag(key::Vibration, true); }
+void GameData::SetVibration(bool value) { device::Prefs().SetInt(key::Vibration, value ? 1 : 0); }
 
 std::string GameData::myID() {
-  if (device::Prefs().GetString("myID").empty()) SetMyID(fmt::format("Player{}", device::Rng().Range(1000, 9999)));
-  return device::Prefs().GetString("myID");
+  if (device::Prefs().GetString(key::myID).empty()) SetMyID(fmt::format("Player{}", device::Rng().Range(1000, 9999)));
+  return device::Prefs().GetString(key::myID);
 }
-void GameData::SetMyID(const std::string& name) { device::Prefs().SetString("myID", name); }
+void GameData::SetMyID(const std::string& name) { device::Prefs().SetString(key::myID, name); }
 
-int GameData::IsRate() { return saved::Count("IsRate", 0, kRated); }
+int GameData::IsRate() { return saved::Count(key::IsRate, 0, kRated); }
 void GameData::RateAdd() {
-  if (IsRate() < kRated) Increment("IsRate");
+  if (IsRate() < kRated) Increment(key::IsRate);
 }
-void GameData::RateComplete() { device::Prefs().SetInt("IsRate", kRated); }
+void GameData::RateComplete() { device::Prefs().SetInt(key::IsRate, kRated); }
 
 // Days
 
@@ -252,75 +359,83 @@ std::string GameData::timeString() {
   return fmt::format("{}:{}:{}", now.Day(), now.Month(), now.Year());
 }
 
-int GameData::SigninDay() { return saved::Count("Signin_Day"); }
+int GameData::SigninDay() { return saved::Count(key::Signin_Day); }
 void GameData::Sigin(const std::string& time) {
-  Increment("Signin_Day");
-  device::Prefs().SetString("DailySignInTime", time);
+  Increment(key::Signin_Day);
+  device::Prefs().SetString(key::DailySignInTime, time);
 }
 
 int GameData::IsNewDay() {
-  if (device::Prefs().GetString("DailySignInTime") != timeString()) SetIsNewDay(0);
-  return saved::Count("IsNewDay", 0, kClaimsPerDay);
+  if (IsLaterDay(device::Prefs().GetString(key::DailySignInTime))) SetIsNewDay(0);
+  return saved::Count(key::IsNewDay, 0, kClaimsPerDay);
 }
-void GameData::SetIsNewDay(int value) { device::Prefs().SetInt("IsNewDay", value); }
+void GameData::SetIsNewDay(int value) { device::Prefs().SetInt(key::IsNewDay, value); }
 
-void GameData::Reset_FreeCoinsAds_Cd() { device::Prefs().SetInt("FreeCoinsAds_Time", SecondCode()); }
+bool GameData::IsLaterDay(std::string_view day) {
+  const auto then = DayOf(day);
+  return !then || device::Now().Date() > *then;
+}
+
+void GameData::Reset_FreeCoinsAds_Cd() {
+  device::Prefs().SetInt(key::FreeCoinsAds_Time, SecondCode());
+  FreeCoinsWait().Start();
+}
 int GameData::Get_FreeCoinsAds_Distance() {
-  const int distance = SecondCode() - saved::Count("FreeCoinsAds_Time");
-  // The code has no year, so one that lies ahead is from last year.
-  return distance < 0 ? saved::kMaxCount : distance;
+  return kFreeCoinsWait - static_cast<int>(std::ceil(FreeCoinsWait().Left()));
 }
+void GameData::FollowClock() { FreeCoinsWait().Follow(); }
 
-bool GameData::DailyPurchase_1() { return saved::Flag("DailyPurchase_1"); }
-void GameData::SetDailyPurchase_1(bool value) { device::Prefs().SetInt("DailyPurchase_1", value ? 1 : 0); }
+bool GameData::DailyPurchase_1() { return saved::Flag(key::DailyPurchase_1); }
+void GameData::SetDailyPurchase_1(bool value) { device::Prefs().SetInt(key::DailyPurchase_1, value ? 1 : 0); }
 
-bool GameData::DailyPurchase_2() { return saved::Flag("DailyPurchase_2"); }
-void GameData::SetDailyPurchase_2(bool value) { device::Prefs().SetInt("DailyPurchase_2", value ? 1 : 0); }
+bool GameData::DailyPurchase_2() { return saved::Flag(key::DailyPurchase_2); }
+void GameData::SetDailyPurchase_2(bool value) { device::Prefs().SetInt(key::DailyPurchase_2, value ? 1 : 0); }
 
-bool GameData::DailyPurchase_3() { return saved::Flag("DailyPurchase_3"); }
-void GameData::SetDailyPurchase_3(bool value) { device::Prefs().SetInt("DailyPurchase_3", value ? 1 : 0); }
+bool GameData::DailyPurchase_3() { return saved::Flag(key::DailyPurchase_3); }
+void GameData::SetDailyPurchase_3(bool value) { device::Prefs().SetInt(key::DailyPurchase_3, value ? 1 : 0); }
 
 // Statistics
 
 Record& GameData::record() {
-  if (!cachedRecord) cachedRecord = saved::Load<Record>(kRecordKey);
+  if (!cachedRecord) cachedRecord = saved::Load<Record>(key::RecordSaveKey);
   return *cachedRecord;
 }
-void GameData::SaveRecord() { saved::Store(kRecordKey, record()); }
+void GameData::SaveRecord() { saved::Store(key::RecordSaveKey, record()); }
 
-int GameData::SplashTime() { return saved::Count("Splash_Time"); }
-void GameData::SetSplashTime(int value) { device::Prefs().SetInt("Splash_Time", value); }
+int GameData::SplashTime() { return saved::Count(key::Splash_Time); }
+void GameData::SetSplashTime(int value) { device::Prefs().SetInt(key::Splash_Time, value); }
 
-int GameData::IntoCount() { return saved::Count("IntoCount"); }
-void GameData::SetIntoCount(int value) { device::Prefs().SetInt("IntoCount", std::min(value, kMostLaunches)); }
+int GameData::IntoCount() { return saved::Count(key::IntoCount); }
+void GameData::SetIntoCount(int value) { device::Prefs().SetInt(key::IntoCount, std::min(value, kMostLaunches)); }
 
-int GameData::ActiveDays() { return saved::Count("ActiveDays"); }
+int GameData::ActiveDays() { return saved::Count(key::ActiveDays); }
 void GameData::ActiveDaysAdd() {
   constexpr auto dayCode = [](int year, int month, int day) { return year * 372 + month * 31 + day; };
   const DateTime now = device::Now();
   const int today = dayCode(now.Year(), now.Month(), now.Day());
-  if (today == device::Prefs().GetInt("NowActiveDay", dayCode(1, 1, 1))) return;
-  device::Prefs().SetInt("NowActiveDay", today);
-  Increment("ActiveDays");
+  // A clock put back does not count the days again.
+  if (today <= device::Prefs().GetInt(key::NowActiveDay, dayCode(1, 1, 1))) return;
+  device::Prefs().SetInt(key::NowActiveDay, today);
+  Increment(key::ActiveDays);
 }
 
-int GameData::RewardADCount() { return saved::Count("RewardADCount"); }
-void GameData::RewardADCountAdd() { Increment("RewardADCount"); }
+int GameData::RewardADCount() { return saved::Count(key::RewardADCount); }
+void GameData::RewardADCountAdd() { Increment(key::RewardADCount); }
 
-int GameData::InnerADCount() { return saved::Count("InnerADCount"); }
-void GameData::InnerADCountAdd() { Increment("InnerADCount"); }
+int GameData::InnerADCount() { return saved::Count(key::InnerADCount); }
+void GameData::InnerADCountAdd() { Increment(key::InnerADCount); }
 
-int GameData::CompleteLevelCount() { return saved::Count("Complete_Level_Count"); }
-void GameData::SetCompleteLevelCount(int value) { device::Prefs().SetInt("Complete_Level_Count", value); }
+int GameData::CompleteLevelCount() { return saved::Count(key::Complete_Level_Count); }
+void GameData::SetCompleteLevelCount(int value) { device::Prefs().SetInt(key::Complete_Level_Count, value); }
 
 int GameData::CompleteAdDisplayCount() {
-  if (!cachedAdDisplayCount) cachedAdDisplayCount = saved::Count("Complete_AdDisplay_Count");
+  if (!cachedAdDisplayCount) cachedAdDisplayCount = saved::Count(key::Complete_AdDisplay_Count);
   return *cachedAdDisplayCount;
 }
 void GameData::SetCompleteAdDisplayCount(int value) {
   if (cachedAdDisplayCount == value) return;
   cachedAdDisplayCount = value;
-  device::Prefs().SetInt("Complete_AdDisplay_Count", value);
+  device::Prefs().SetInt(key::Complete_AdDisplay_Count, value);
 }
 
 }  // namespace quillon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/Singleton.h"
 #include "core/state/Record.h"
 #include "core/state/Skin.h"
+#include "engine/platform/DateTime.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/PerRun.h"
 
@@ -156,9 +158,20 @@ class GameData : public Singleton<GameData> {
   /// The sign-in claims made today.
   static int IsNewDay();
   static void SetIsNewDay(int value);
+  /// Whether today lies after the day of that `timeString` text, or the text is no day. A clock put back does not
+  /// make a new day: the day stays the one of the text until the clock has passed it.
+  static bool IsLaterDay(std::string_view day);
+  /// The day of a `timeString` text, if it is one.
+  static std::optional<DateTime> DayOf(std::string_view day);
+  /// Seconds between two free coins.
+  static constexpr int kFreeCoinsWait = 1800;
+  /// Starts the wait for the next free coins.
   static void Reset_FreeCoinsAds_Cd();
-  /// Seconds since the last free coins, with months counted as 30 days; very large if they were in another year.
+  /// Seconds of real time since the last free coins, up to `kFreeCoinsWait`: the device's clock stepping forward or
+  /// back while the game runs does not count, and neither does a clock put back while it was closed.
   static int Get_FreeCoinsAds_Distance();
+  /// Keeps the waits in step with real time; once a tick.
+  static void FollowClock();
   /// Whether the shop's daily deal in that cell was taken.
   static bool DailyPurchase_1();
   static void SetDailyPurchase_1(bool value);

@@ -7,6 +7,7 @@
 #include "core/CoreTest.h"
 #include "core/GameHooks.h"
 #include "core/ShareClass.h"
+#include "core/state/RealWait.h"
 #include "core/state/Saved.h"
 #include "progression/achievements/AchievementManager.h"
 #include "support/TempDir.h"
@@ -187,16 +188,66 @@ TEST_F(GameDataTest, EachDayCountsOnceAndStartsAfresh) {
   launchOn({2027, 1, 1});
   EXPECT_EQ(std::tuple(draws, GameData::ActiveDays(), GameData::IsNewDay()), std::tuple(2, 2, 0));
   EXPECT_FALSE(prefs.HasKey("DailyRecordSaveKey"));
+
+  GameData::Sigin(GameData::timeString());
+  GameData::SetIsNewDay(2);
+  for (const DateTime back : {DateTime(2026, 12, 31, 23), DateTime(1970, 1, 1), DateTime(2027, 1, 1, 9)}) {
+    launchOn(back);
+    EXPECT_EQ(std::tuple(draws, GameData::ActiveDays(), GameData::IsNewDay()), std::tuple(2, 2, 2))
+        << "a clock put back to " << back.ToString() << " opens no new day";
+  }
 }
 
-TEST_F(GameDataTest, FreeCoinsOfDecemberDoNotLockTheNextYear) {
-  platform.SetNow({2026, 12, 30, 23, 50});
-  GameData::Reset_FreeCoinsAds_Cd();
-  EXPECT_EQ(prefs.GetInt("FreeCoinsAds_Time"), 12 * 2592000 + 30 * 86400 + 23 * 3600 + 50 * 60);
-  platform.SetNow({2026, 12, 31, 0, 5});
-  EXPECT_EQ(GameData::Get_FreeCoinsAds_Distance(), 900);
-  platform.SetNow({2027, 1, 2});
-  EXPECT_GT(GameData::Get_FreeCoinsAds_Distance(), 1800);
+TEST_F(GameDataTest, TheFreeCoinsWaitIsHalfAnHourOfRealTimeWhateverTheClockDoes) {
+  const auto left = [] { return GameData::kFreeCoinsWait - GameData::Get_FreeCoinsAds_Distance(); };
+  const struct {
+    DateTime taken, setTo;
+  } steps[] = {
+      {{2027, 1, 31, 23, 59}, {2027, 2, 1, 0, 0, 30}},
+      {{2027, 1, 30, 23, 50}, {2027, 2, 1, 0, 5}},
+      {{2026, 12, 31, 23, 59}, {2027, 1, 1, 0, 0, 30}},
+      {{2028, 2, 29, 23, 59}, {2028, 3, 1, 0, 0, 30}},
+      {{2027, 10, 31, 2, 30}, {2027, 10, 31, 1, 30}},
+      {{2027, 3, 9, 12}, {2027, 3, 9, 11, 59, 59}},
+      {{2027, 3, 9, 12}, {2027, 3, 8, 12}},
+      {{2027, 3, 9, 12}, {2026, 3, 9, 12}},
+      {{2027, 3, 9, 12}, {2028, 3, 9, 12}},
+      {{2027, 3, 9, 12}, DateTime()},
+  };
+  for (const auto& [taken, setTo] : steps) {
+    SCOPED_TRACE(taken.ToString() + " to " + setTo.ToString());
+    platform.SetNow(taken);
+    GameData::Reset_FreeCoinsAds_Cd();
+    EXPECT_EQ(left(), 1800);
+    Ticks(60 * 60);
+    EXPECT_EQ(left(), 1740);
+    platform.SetNow(setTo);
+    Ticks(60 * 60);
+    EXPECT_EQ(left(), 1680) << "a step of the clock counts as the ticks that passed";
+    EXPECT_EQ(prefs.GetString("FreeCoinsAds_At"), platform.Now().ToString()) << "and is saved at once";
+  }
+}
+
+TEST_F(GameDataTest, ARealWaitCarriesOnFromWhatTheLastRunSaved) {
+  const struct {
+    const char* at;
+    int left;
+    DateTime now;
+    int leftNow;
+  } saves[] = {
+      {"2027-03-09T12:00:00", 1800, {2027, 3, 9, 12, 10}, 1200}, {"2027-03-09T12:00:00", 600, {2027, 3, 9, 12, 5}, 300},
+      {"2027-03-09T12:00:00", 1800, {2027, 3, 9, 11}, 1800},     {"2027-03-09T12:00:00", 1800, {}, 1800},
+      {"2027-03-09T12:00:00", 999999, {2027, 3, 9, 12}, 1800},   {"soon", 1800, {2027, 3, 9, 12}, 0},
+  };
+  for (const auto& [at, saved, now, leftNow] : saves) {
+    SCOPED_TRACE(now.ToString());
+    prefs.SetString("At", at);
+    prefs.SetInt("Left", saved);
+    platform.SetNow(now);
+    RealWait wait("At", "Left", 1800);
+    EXPECT_EQ(wait.Left(), leftNow);
+    EXPECT_EQ(RealWait("At", "Left", 1800).Left(), leftNow) << "a clock that went back counts from here on";
+  }
 }
 
 TEST_F(GameDataTest, TheGiftScheduleAnswersWithTheFirstRowOfALevel) {

@@ -135,7 +135,9 @@ TEST_F(CalendarTest, MidnightCreditsTheStartedDayAndThenMovesOn) {
 
   game.platform().SetNow({2027, 2, 2});
   PlaySelectedDay();
-  EXPECT_EQ(Stage::level, Saved()["thisMonth"]["level"][1]);
+  EXPECT_EQ(Stage::level, Saved()["thisMonth"]["level"][0]) << "the day in the frame";
+  WinAndReturn();
+  EXPECT_EQ(Framed(), std::vector{2});
 }
 
 }  // namespace

@@ -1,10 +1,23 @@
 #include "core/popup/PopupManager.h"
 #include "engine/ui/ScrollRect.h"
+#include "progression/shop/FreeCoins.h"
 #include "progression/shop/StorePopup.h"
 #include "support/HomeTest.h"
 
 namespace quillon {
 namespace {
+
+/// What each deal of each day of the round gains, by the day of the month modulo 8.
+const Holdings kDays[][3] = {
+    {{.resets = 2}, {.coins = -1260, .undos = 2}, {.coins = -1750, .bombs = 5}},
+    {{.undos = 2}, {.coins = -900, .bombs = 2}, {.coins = -2800, .screwdrivers = 5}},
+    {{.bombs = 3}, {.coins = -1440, .screwdrivers = 2}, {.coins = -2100, .resets = 5}},
+    {{.screwdrivers = 2}, {.coins = -1080, .resets = 2}, {.coins = -2450, .undos = 5}},
+    {{.undos = 2}, {.coins = -900, .bombs = 2}, {.coins = -2100, .resets = 5}},
+    {{.screwdrivers = 2}, {.coins = -1260, .undos = 2}, {.coins = -1750, .bombs = 5}},
+    {{.resets = 2}, {.coins = -1440, .screwdrivers = 2}, {.coins = -2450, .undos = 5}},
+    {{.bombs = 3}, {.coins = -1080, .resets = 2}, {.coins = -2800, .screwdrivers = 5}},
+};
 
 class ShopTest : public HomeTest {
  protected:
@@ -36,19 +49,9 @@ class ShopTest : public HomeTest {
 };
 
 TEST_F(ShopTest, EachDayOfTheRoundHasItsDealsAndSellsEachOnce) {
-  const Holdings days[][3] = {
-      {{.resets = 2}, {.coins = -1260, .undos = 2}, {.coins = -1750, .bombs = 5}},
-      {{.undos = 2}, {.coins = -900, .bombs = 2}, {.coins = -2800, .screwdrivers = 5}},
-      {{.bombs = 3}, {.coins = -1440, .screwdrivers = 2}, {.coins = -2100, .resets = 5}},
-      {{.screwdrivers = 2}, {.coins = -1080, .resets = 2}, {.coins = -2450, .undos = 5}},
-      {{.undos = 2}, {.coins = -900, .bombs = 2}, {.coins = -2100, .resets = 5}},
-      {{.screwdrivers = 2}, {.coins = -1260, .undos = 2}, {.coins = -1750, .bombs = 5}},
-      {{.resets = 2}, {.coins = -1440, .screwdrivers = 2}, {.coins = -2450, .undos = 5}},
-      {{.bombs = 3}, {.coins = -1080, .resets = 2}, {.coins = -2800, .screwdrivers = 5}},
-  };
   DateTime day(2027, 3, 8, 12);
   EnterShop(day, 50000);
-  for (const auto& deals : days) {
+  for (const auto& deals : kDays) {
     SCOPED_TRACE(day.ToString());
     for (int id = 0; id < 3; ++id) {
       EXPECT_EQ(Deal(id), deals[id]);
@@ -77,14 +80,15 @@ TEST_F(ShopTest, OneCoinShortOnlyScrollsToTheFreeCoinsAndExactlyEnoughBuys) {
   EXPECT_EQ(Deal(1), Holdings{});
 }
 
-TEST_F(ShopTest, DealsReturnAtEveryMidnightAndFreeCoinsWithinHalfAnHour) {
+TEST_F(ShopTest, DealsReturnAtEveryMidnightAndFreeCoinsAfterHalfAnHour) {
   for (const DateTime eve : {DateTime(2027, 1, 14), DateTime(2027, 1, 31), DateTime(2027, 2, 28), DateTime(2027, 4, 30),
-                             DateTime(2027, 12, 31)}) {
+                             DateTime(2027, 12, 31), DateTime(2028, 2, 29)}) {
     SCOPED_TRACE(eve.ToString());
     const DateTime midnight = eve.AddDays(1);
     EnterShop(midnight.AddSeconds(-60), 20000);
     EXPECT_EQ(Take("OnCoinsPurchaseClick:0"), Holdings{.coins = 500});
-    const Holdings bought = Deal(2);
+    const DateTime paid = game.platform().Now();
+    Deal(2);
     Deal(0);
     Deal(1);
     game.platform().SetNow(midnight.AddSeconds(-1));
@@ -96,14 +100,25 @@ TEST_F(ShopTest, DealsReturnAtEveryMidnightAndFreeCoinsWithinHalfAnHour) {
     game.Wait(1);
     EXPECT_TRUE(Shows(" 23h 59m 59s"));
     EXPECT_EQ(SoldOut(), 0);
-    EXPECT_EQ(Deal(2), bought) << "an open shop keeps its goods";
+    EXPECT_EQ(Deal(2), kDays[midnight.Day() % 8][2]) << "an open shop shows the new day's goods";
     CloseShop();
     OpenShop();
     EXPECT_EQ(SoldOut(), 1) << "what was bought after midnight counts for the new day";
+    EXPECT_FALSE(Has(game.Buttons(), "OnCoinsPurchaseClick:0")) << "the clock's steps do not count towards the wait";
 
-    game.platform().SetNow(midnight.AddSeconds(29 * 60 + 5));
-    EXPECT_EQ(Take("OnCoinsPurchaseClick:0"), Holdings{.coins = 500});
+    // The steps of the clock have been saved, and the wait then runs on in a later run by the clock.
+    const DateTime due = DateTime::Parse(game.prefs().GetString("FreeCoinsAds_At"))
+                             ->AddSeconds(game.prefs().GetInt("FreeCoinsAds_Left"));
+    EXPECT_GE(due.SecondsSince(paid), 1800);
+    game.platform().SetNow(due.AddSeconds(-20));
+    Relaunch();
+    Settle();
+    OpenShop();
     EXPECT_FALSE(Has(game.Buttons(), "OnCoinsPurchaseClick:0"));
+    Await([&] { return Has(game.Buttons(), "OnCoinsPurchaseClick:0"); }, "the free coins");
+    EXPECT_GE(game.platform().Now(), due);
+    EXPECT_EQ(Take("OnCoinsPurchaseClick:0"), Holdings{.coins = 500});
+    CloseShop();
   }
 }
 
@@ -114,19 +129,46 @@ TEST_F(ShopTest, BothStoresShareOneWaitThatRunsOnOverMidnight) {
   AwaitPopup("MiniStore");
   game.Press("OnPurchaseClick:-1");
   Await([&] { return Shows("30:00"); }, "the countdown");
-  const DateTime paid = game.platform().Now();
   game.Wait(2);
   EXPECT_EQ(GameData::Coin(), 500);
   EXPECT_TRUE(Shows("500"));
   CloseShop();
 
   OpenShop();
-  game.platform().SetNow(paid.Date().AddSeconds(paid.SecondsOfDay() + 1799));
+  game.WaitUntil([&] { return Shows("00:01"); }, 1800);
   game.Tick();
   EXPECT_TRUE(Shows("00:01"));
   EXPECT_FALSE(Has(game.Buttons(), "OnCoinsPurchaseClick:0"));
   EXPECT_EQ(Take("OnCoinsPurchaseClick:0"), Holdings{.coins = 500});
   EXPECT_TRUE(Shows("1000"));
+}
+
+TEST_F(ShopTest, AWaitSavedByAnOlderVersionRunsOnFromTheMomentItStandsFor) {
+  const struct {
+    int code;  // 30-day months and no year
+    DateTime now;
+    int left;
+  } saves[] = {
+      // 31 January reads as 1 February as well, which lies ahead: the whole wait, to be sure.
+      {(30 + 31) * 86400 + 86340, {2027, 2, 1, 0, 0, 30}, 1800},
+      {(30 + 31) * 86400 + 86340, {2027, 2, 2, 0, 0, 30}, 1710},
+      {(12 * 30 + 31) * 86400 + 86340, {2027, 1, 1, 0, 0, 30}, 1710},
+      {(3 * 30 + 9) * 86400 + 43200, {2027, 3, 9, 12, 20}, 600},
+      {(12 * 30 + 30) * 86400 + 85800, {2027, 1, 2}, 0},
+      {(3 * 30 + 9) * 86400 + 43200, {2027, 3, 9, 11}, 1800},
+      {(12 * 30 + 31) * 86400 + 86340, {2027, 12, 31, 23}, 1800},
+      {(12 * 30 + 30) * 86400 + 85800, {2027, 3, 9}, 0},
+  };
+  for (const auto& [code, now, left] : saves) {
+    SCOPED_TRACE(now.ToString());
+    game.prefs().DeleteAll();
+    game.prefs().SetInt("FreeCoinsAds_Time", code);
+    game.platform().SetNow(now);
+    Visit(11);
+    const double since = game.platform().Now().SecondsSince(now);
+    EXPECT_LE(FreeCoins::GetCD(), left);
+    EXPECT_GE(FreeCoins::GetCD(), left - since - 1);
+  }
 }
 
 TEST_F(ShopTest, AVideoThatIsMissingOrClosedEarlyUsesNothingUp) {

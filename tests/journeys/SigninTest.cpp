@@ -55,6 +55,16 @@ TEST_F(SigninTest, AWeekPaysEachDaysRewardTwiceAndThenBeginsAgain) {
   }
 }
 
+TEST_F(SigninTest, AClockResetTo1970OpensADayLikeAnyOther) {
+  game.platform().SetNow(DateTime());
+  Arrive(11);
+  ASSERT_EQ(TopPopup(), "Signin");
+  EXPECT_TRUE(OffersAClaim());
+  Press("OnSignClick");
+  game.Wait(4);
+  EXPECT_EQ(Gained(), Holdings{.coins = 500});
+}
+
 TEST_F(SigninTest, TheVideoPaysTwiceAtOnceAndNothingPaysAThirdTime) {
   game.prefs().SetInt("Signin_Day", 1);
   Arrive(11);

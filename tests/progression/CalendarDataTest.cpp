@@ -33,10 +33,13 @@ TEST_F(CalendarDataTest, FirstUseDrawsADifferentStageForEachDayAndKeepsThem) {
   EXPECT_EQ(Saved(), first);
 }
 
-TEST_F(CalendarDataTest, StagesRepeatOnlyWhenTheListRunsOut) {
+TEST_F(CalendarDataTest, OnlyDailyStagesAreDrawnAndRepeatOnlyWhenTheListRunsOut) {
   SupplyList(40);
   Load();
-  EXPECT_EQ(DistinctStages(), 40u);
+  EXPECT_EQ(DistinctStages(), 40u - LevelData::kTeachingStages);
+  for (const char* month : {"thisMonth", "lastMonth"}) {
+    EXPECT_THAT(Saved()[month]["level"], testing::Each(testing::Ge(LevelData::kTeachingStages))) << "only daily stages";
+  }
   EXPECT_EQ(Saved()["thisMonth"]["level"].size(), 31u);
 }
 

@@ -48,7 +48,10 @@ void Driver::Restart() {
 }
 
 void Driver::Tick(int count) {
-  for (int i = 0; i < count; ++i) step_(engine());
+  for (int i = 0; i < count; ++i) {
+    step_(engine());
+    ++ticksRun_;
+  }
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,8 @@ class Driver {
   void Restart();
 
   void Tick(int count = 1);
+  /// The ticks run in all runs: the real time that has passed for the player.
+  std::int64_t TicksRun() const { return ticksRun_; }
   /// From now on `step` makes each tick of the engine, and so can time it, draw it or look at what it did.
   void StepWith(std::function<void(Engine&)> step) { step_ = std::move(step); }
   void Wait(double seconds) { Tick(TicksFor(seconds)); }
@@ -84,6 +87,7 @@ class Driver {
   std::unique_ptr<OffscreenSurface> surface_;
   std::function<void(Engine&)> step_ = &Engine::Tick;
   int earlierErrors_ = 0;
+  std::int64_t ticksRun_ = 0;
 };
 
 }  // namespace quillon

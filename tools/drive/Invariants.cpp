@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 
@@ -113,8 +114,11 @@ Invariants::Invariants(Driver& driver)
     : driver_(driver),
       atStart_(driver.prefs().All()),
       errorsAtStart_(driver.ErrorCount()),
-      furthestLevel_(GameData::Level_Show()) {
+      furthestLevel_(GameData::Level_Show()),
+      freeCoinsCode_(driver.prefs().GetInt("FreeCoinsAds_Time")),
+      lastCheck_(driver.TicksRun()) {
   CheckHoldings();
+  CheckStars();
 }
 
 void Invariants::Check() {
@@ -127,6 +131,54 @@ void Invariants::Check() {
   }
   CheckPins();
   CheckStageCoins();
+  CheckFreeCoins();
+  CheckStars();
+  lastCheck_ = driver_.TicksRun();
+}
+
+// Each payment of free coins stores a new code; two may not fall within half an hour of the ticks run.
+void Invariants::CheckFreeCoins() {
+  const int code = driver_.prefs().GetInt("FreeCoinsAds_Time");
+  if (std::exchange(freeCoinsCode_, code) == code) return;
+  const std::int64_t now = driver_.TicksRun();
+  if (freeCoinsPaidAfter_ && now - *freeCoinsPaidAfter_ < TicksFor(GameData::kFreeCoinsWait)) {
+    throw BrokenInvariant(fmt::format("free coins were paid twice within {:.0f} s of real time",
+                                      static_cast<double>(now - *freeCoinsPaidAfter_) / kTicksPerSecond));
+  }
+  freeCoinsPaidAfter_ = lastCheck_;
+}
+
+// A day's stars go down only when the day is played again, and leave only with their month, two months on.
+void Invariants::CheckStars() {
+  nlohmann::json config, record;
+  try {
+    config = nlohmann::json::parse(driver_.prefs().GetString("CalendarConfig", "{}"));
+    record = nlohmann::json::parse(driver_.prefs().GetString("RecordSaveKey", "{}"));
+  } catch (const nlohmann::json::exception& error) {
+    throw BrokenInvariant(fmt::format("the daily challenge's data is damaged: {}", error.what()));
+  }
+  const int plays = record.value("dailyCount", 0);
+  const bool replayed = std::exchange(dailyPlays_, plays) != plays;
+  std::map<std::tuple<int, int, int>, int> stars;
+  int newest = 0;
+  for (const char* month : {"thisMonth", "lastMonth"}) {
+    if (!config.contains(month)) continue;
+    const auto& cdate = config[month]["cdate"];
+    const int year = cdate["year"], number = cdate["month"];
+    newest = std::max(newest, year * 12 + number);
+    const auto& days = config[month]["star"];
+    for (int day = 0; day < std::ssize(days); ++day) {
+      if (days[day] > 0) stars[{year, number, day + 1}] = days[day];
+    }
+  }
+  for (const auto& [day, had] : stars_) {
+    const auto [year, month, number] = day;
+    const auto now = stars.find(day);
+    if (now == stars.end() ? newest - (year * 12 + month) < 2 : now->second < had && !replayed) {
+      throw BrokenInvariant(fmt::format("the {}-{}-{} challenge lost its {} stars", year, month, number, had));
+    }
+  }
+  stars_ = std::move(stars);
 }
 
 // As stored, since the game's own getters hide a negative count. One that a damaged save brought along is no fault.

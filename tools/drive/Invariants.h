@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Object.h"
@@ -33,6 +36,8 @@ class Invariants : public Object {
   void CheckWins();
   void CheckPins();
   void CheckStageCoins();
+  void CheckFreeCoins();
+  void CheckStars();
 
   Driver& driver_;
   const Preferences::Table atStart_;
@@ -45,6 +50,13 @@ class Invariants : public Object {
   int coinsBefore_ = 0;
   std::string pinFault_;
   std::int64_t pinFaultSince_ = 0;
+  /// The free coins' saved code, which changes with each payment, and the checks between which the last one fell.
+  int freeCoinsCode_;
+  std::optional<std::int64_t> freeCoinsPaidAfter_;
+  std::int64_t lastCheck_ = 0;
+  /// Each day's stars as last seen, by year, month and day; and the daily plays counted then.
+  std::map<std::tuple<int, int, int>, int> stars_;
+  int dailyPlays_ = 0;
 };
 
 /// Gets to a home screen or a stage by the back key, close buttons and waiting alone, and proves with a tap that it

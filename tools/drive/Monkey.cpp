@@ -216,11 +216,20 @@ bool Monkey::Wait() {
 bool Monkey::JumpDate() {
   const DateTime now = driver_.platform().Now();
   const DateTime nextMonth = now.Date().AddDays(1 - now.Day()).AddMonths(1);
-  const std::array jumps{now.AddDays(1),           now.Date().AddDays(1).AddSeconds(-2),
-                         nextMonth.AddSeconds(-2), now.AddSeconds(random_.Range(-7200, 7200)),
-                         now.AddDays(-1),          now.AddDays(random_.Range(-400, 400))};
+  const std::array jumps{now.AddDays(1),
+                         now.Date().AddDays(1).AddSeconds(-2),
+                         nextMonth.AddSeconds(-2),
+                         now.AddSeconds(random_.Range(-7200, 7200)),
+                         now.AddSeconds(-3600),
+                         now.AddDays(-1),
+                         now.AddMonths(-1),
+                         now.AddMonths(-12),
+                         now.AddDays(random_.Range(-400, 400)),
+                         DateTime()};
   driver_.platform().SetNow(OneOf(jumps));
   lastEvent_ += " " + driver_.platform().Now().ToString();
+  // The clock is set while the game runs: a clock set while it is closed is time that has passed.
+  driver_.Tick();
   return true;
 }
 

@@ -106,8 +106,16 @@ float AdManager::BannerHeight() const {
   return canvasHeight * configclient_->getSuggestBannerAdHeight() / device::Current().ScreenSize().y;
 }
 
+void AdManager::FollowClock() {
+  const DateTime now = device::Now();
+  // The library may close an interstitial meanwhile, and its time then holds.
+  DateTime last = LastShowInterstitalTime;
+  if (now < last) LastShowInterstitalTime.compare_exchange_strong(last, now);
+}
+
 void AdManager::OnAdInter(InterType myType, bool forceShow) {
   interType = myType;
+  FollowClock();
   const DateTime last = LastShowInterstitalTime;
   const double secondsSince = device::Now().SecondsSince(last);
   const bool allowed = LevelAllowsInterstitial();

@@ -59,6 +59,9 @@ class AdManager : public SceneSingleton<AdManager> {
 
   /// Shows an interstitial if the level allows one and, unless forced, the last one is long enough ago.
   void OnAdInter(InterType myType, bool forceShow);
+  /// A clock put back starts the gap since the last interstitial again, rather than leave every gap too short until it
+  /// has caught up. Once a tick.
+  static void FollowClock();
   /// Shows a rewarded video, or a toast if none is ready.
   void OnAdBtnClick(RewardType type);
   bool IsRewardLoaded();

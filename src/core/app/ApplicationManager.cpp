@@ -27,6 +27,8 @@ void OpenPage(std::string_view hostSetting, std::string_view path) {
 }  // namespace
 
 void ApplicationManager::OnFrame() {
+  GameData::FollowClock();
+  AdManager::FollowClock();
   HandOverAdResults();
   ReportManager::SendHeldEvents();
   if (Splash::isReady && GameHooks::keepBuildingBoards) GameHooks::keepBuildingBoards(*this);

@@ -65,8 +65,9 @@ struct LevelData {
 
   /// Reads the file of a numbered stage anew. These three throw `StageError`.
   static LevelData Load(int stage);
-  /// Reads the list of teaching and daily stages.
+  /// Reads the list of teaching and daily stages: the teaching ones come first.
   static std::vector<LevelData> LoadList();
+  static constexpr int kTeachingStages = 2;
   /// `source` names the text in errors.
   static LevelData Parse(std::string_view json, const std::string& source);
 

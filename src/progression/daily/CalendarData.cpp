@@ -74,37 +74,58 @@ void CalendarData::SaveData() const {
 }
 
 bool CalendarData::Refresh() {
-  if (device::Now().Date() == actualDay_) return false;
+  if (CalendarDay() == actualDay_) return false;
   ThisMonth();
   return true;
 }
 
+DateTime CalendarData::CalendarDay() const {
+  const DateTime today = device::Now().Date();
+  const MonthConfig& month = config_.thisMonth;
+  if (today >= DateTime(month.cdate.year, month.cdate.month, 1)) return today;
+  const auto starred = std::find_if(month.star.rbegin(), month.star.rend(), [](int stars) { return stars > 0; });
+  const int lastStarred = static_cast<int>(month.star.rend() - starred);
+  return {month.cdate.year, month.cdate.month, std::max(month.cdate.day, lastStarred)};
+}
+
+bool CalendarData::Reselect(int year, int month, int index) {
+  for (const bool thisMonth : {true, false}) {
+    const MonthConfig& stored = thisMonth ? config_.thisMonth : config_.lastMonth;
+    if (stored.cdate.year != year || stored.cdate.month != month) continue;
+    ShowMonth(thisMonth);
+    SetCurrentIndex(index);
+    return true;
+  }
+  return false;
+}
+
 void CalendarData::ShowMonth(bool thisMonth) {
-  if (const DateTime today = device::Now().Date(); today != actualDay_ || !config_.thisMonth.level) {
+  if (const DateTime today = CalendarDay(); today != actualDay_ || !config_.thisMonth.level) {
     actualDay_ = today;
     RollOver();
     DrawStages();
     SaveData();
   }
   thisORlast = thisMonth;
-  Today = actualDay_.AddMonths(thisMonth ? 0 : -1);
+  Today = actualDay_->AddMonths(thisMonth ? 0 : -1);
   days = Today.DaysInMonth();
   firstday = DateTime(Today.Year(), Today.Month(), 1).DayOfWeek();
   SetCurrentIndex();
 }
 
 void CalendarData::RollOver() {
-  if (config_.thisMonth.cdate.IsInMonthOf(actualDay_)) return;
-  Config next(actualDay_);
-  if (config_.thisMonth.cdate.IsInMonthOf(actualDay_.AddMonths(-1))) next.lastMonth = config_.thisMonth;
+  if (config_.thisMonth.cdate.IsInMonthOf(*actualDay_)) return;
+  Config next(*actualDay_);
+  if (config_.thisMonth.cdate.IsInMonthOf(actualDay_->AddMonths(-1))) next.lastMonth = config_.thisMonth;
   for (MonthConfig* month : {&next.thisMonth, &next.lastMonth}) month->date = month->cdate.ToDateTime().ToString();
   config_ = std::move(next);
 }
 
 void CalendarData::DrawStages() {
   const auto months = {&config_.lastMonth, &config_.thisMonth};
-  std::vector<int> everyStage(StageCount());
-  std::iota(everyStage.begin(), everyStage.end(), 0);
+  // The teaching stages are the tutorial's, not a day's challenge.
+  std::vector<int> everyStage(StageCount() - LevelData::kTeachingStages);
+  std::iota(everyStage.begin(), everyStage.end(), LevelData::kTeachingStages);
   std::vector<int> candidates = everyStage;
   for (const MonthConfig* month : months) {
     for (const int kept : month->level.value_or(std::vector<int>())) std::erase(candidates, kept);

@@ -60,6 +60,9 @@ class CalendarData : public Singleton<CalendarData> {
   /// Shows that month, and selects a day in it.
   void ThisMonth() { ShowMonth(true); }
   void LastMonth() { ShowMonth(false); }
+  /// Shows the month of that year and month again and selects the day in it, if the month is still in store. A
+  /// screen that stood open past midnight plays the day it framed.
+  bool Reselect(int year, int month, int index);
 
   /// The selected day of the shown month, from 0.
   int CurrentIndex() const { return currentIndex_; }
@@ -69,7 +72,7 @@ class CalendarData : public Singleton<CalendarData> {
   /// The selected day as a number such as 20270131.
   int SelectDayToInt() const;
 
-  bool IsCompleteToday() const { return config_.thisMonth.star.at(actualDay_.Day() - 1) != 0; }
+  bool IsCompleteToday() const { return config_.thisMonth.star.at(actualDay_->Day() - 1) != 0; }
   /// Stores the selected day's stars, even if they are fewer than before. True if they are more.
   bool LevelCompleted(int starLevel, int& oldStarLevel);
   /// Marks the shown month's reward as taken.
@@ -78,14 +81,17 @@ class CalendarData : public Singleton<CalendarData> {
  private:
   MonthConfig& Shown() { return thisORlast ? config_.thisMonth : config_.lastMonth; }
   void ShowMonth(bool thisMonth);
+  /// Today; but a clock put back before the month in store does not take the calendar back: it stays in that month,
+  /// on the latest day known to have come (the day the month was made, or the last day with stars).
+  DateTime CalendarDay() const;
   void RollOver();
   void DrawStages();
   void SetThisMonthIndex();
   void SetLastMonthIndex();
 
   Config config_;
-  /// The date when the clock was last looked at.
-  DateTime actualDay_;
+  /// The calendar's day when the clock was last looked at.
+  std::optional<DateTime> actualDay_;
   int currentIndex_ = 0;
 };
 

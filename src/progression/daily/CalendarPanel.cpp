@@ -53,7 +53,11 @@ void CalendarPanel::OpenChallenge() {
 void CalendarPanel::OnPlayClick() {
   // What the button reads decides, even if the month has ended since.
   if (data->monthConfig().Full()) return SceneManager::LoadScene("Home");
+  const CDate framed = data->monthConfig().cdate;
+  const int day = data->CurrentIndex();
   CatchUpWithDate();
+  // Past midnight the selection may have moved on: the day in the frame is the one to play, while it is in store.
+  data->Reselect(framed.year, framed.month, day);
   PlaySelectedDay();
 }
 

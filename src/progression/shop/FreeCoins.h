@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameData.h"
 #include "engine/scene/Node.h"
 
 namespace quillon {
@@ -11,7 +12,7 @@ class FreeCoins : public Component {
  public:
   static constexpr int kAmount = 500;
   /// Seconds between two videos.
-  static constexpr int CD = 1800;
+  static constexpr int CD = GameData::kFreeCoinsWait;
 
   Ref<Node> FreeCoin_Btn;
   /// Shown and hidden together with its parent, the plate that it stands on.

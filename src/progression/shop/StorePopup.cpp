@@ -61,12 +61,7 @@ void StorePopup::OnPopupHide() {
 }
 
 void StorePopup::Init_DailyPurchase() {
-  dialyToday_ = kDeals[device::Now().Day() % std::size(kDeals)];
-  for (int id = 0; id < kDealCount; ++id) {
-    const auto [type, count, price] = dialyToday_[id];
-    purchases_Daily[id]->Init_Data(type, count, price);
-    ChangeDailyBtn(id, kIsTaken[id]());
-  }
+  RollOverDay();
   timeUpdate();
 }
 
@@ -78,11 +73,20 @@ void StorePopup::timeUpdate() {
   RollOverDay();
 }
 
+// The row and its flags belong to one day. A clock put back keeps the day of the flags, or a deal could be had twice.
 void StorePopup::RollOverDay() {
-  const std::string today = GameData::timeString();
-  if (device::Prefs().GetString(kDayKey) == today) return;
-  device::Prefs().SetString(kDayKey, today);
-  for (int id = 0; id < kDealCount; ++id) ChangeDailyBtn(id, false);
+  std::string day = device::Prefs().GetString(kDayKey);
+  if (GameData::IsLaterDay(day)) {
+    device::Prefs().SetString(kDayKey, day = GameData::timeString());
+    for (const auto setTaken : kSetTaken) setTaken(false);
+  }
+  if (std::exchange(dealDay_, day) == day) return;
+  dialyToday_ = kDeals[GameData::DayOf(day)->Day() % std::size(kDeals)];
+  for (int id = 0; id < kDealCount; ++id) {
+    const auto [type, count, price] = dialyToday_[id];
+    purchases_Daily[id]->Init_Data(type, count, price);
+    ChangeDailyBtn(id, kIsTaken[id]());
+  }
 }
 
 void StorePopup::ChangeDailyBtn(int id, bool got) {

@@ -53,12 +53,14 @@ class StorePopup : public Popup {
 
   void Init_DailyPurchase();
   void timeUpdate();
-  /// Offers all deals again if they were taken on another day.
+  /// Once the day has passed that the flags were set on, offers all deals again; shows the row of the flags' day.
   void RollOverDay();
   void ChangeDailyBtn(int id, bool got);
   void BoostersPurchase_byCoins(int id);
 
   PerDeal<Booster_Dialy> dialyToday_{};
+  /// The day of the row on show, as `GameData::timeString` text.
+  std::string dealDay_;
   /// The date and the second of the day that the countdown was written for.
   std::pair<DateTime, int> shownSecond_{{}, -1};
 };

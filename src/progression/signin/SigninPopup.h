@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/Gift.h"
@@ -59,7 +60,7 @@ class SigninPopup : public Popup {
   void OnRewardHandedOver();
 
   /// The date and the day of the round on show.
-  DateTime date_;
+  std::optional<DateTime> date_;
   int index_ = 0;
   /// Today's claims; a day that the player's level does not allow counts as used up.
   int claims_ = 0;
