@@ -52,6 +52,7 @@ class Layout {
                                 {"holes", holes}});
     return {Screw(from), Screw(to)};
   }
+  void Board(json board) { stage_["blocks"].push_back(std::move(board)); }
   json& LastBoard() { return stage_["blocks"].back(); }
   std::string Text() const { return stage_.dump(); }
 
@@ -77,8 +78,9 @@ class Pieces : private TempDir, public GameTest {
     EnterStage22(game);
   }
   static Hole& HoleAt(int index) { return *GamePanelBase::holes.at(index); }
+  GamePanelBase& panel() { return *game.engine().scene().GetInChildren<GamePanelBase>(); }
   /// The first that the test laid out.
-  Block& Board() { return *game.engine().scene().GetInChildren<GamePanelBase>()->blocks.at(1); }
+  Block& Board(int index = 0) { return *panel().blocks.at(index + 1); }
   void Tap(int hole) { game.TapWorld(HoleAt(hole).node().Position()); }
   /// Answers whether the screw went.
   bool Move(int from, int to) {
@@ -118,6 +120,40 @@ TEST_F(Pieces, TwoPinsHoldOneSwingsAndNoneFallsAlsoWhenMirrored) {
   EXPECT_FALSE(key);
   EXPECT_FALSE(Board().node().IsActive());
   EXPECT_EQ(GameManagerBase::completeCount, 1);
+}
+
+TEST_F(Pieces, AKeyFliesOnlyOnceABoardThatReallyTouchesItMoves) {
+  // One key lies in the ring's opening, the other under a bar's solid wood.
+  layout.Screw({0, -1.29f});
+  layout.Screw({0, 1.29f});
+  layout.Board({{"name", "0_ring"},
+                {"layer", 1},
+                {"pos", Point({0, 0})},
+                {"size", Point({3.72f, 3.72f})},
+                {"holes", {Point({0, -1.29f}), Point({0, 1.29f})}}});
+  const int inRing = layout.EmptyWithKey({3.5f, -6}, {0, 0});
+  const auto [left, right] = layout.Bar({-4, -3.5f}, {-1, -3.5f});
+  const int underBar = layout.EmptyWithKey({-3.5f, -6}, {-2.5f, -3.5f});
+  const int spare = layout.Empty({3.5f, 3});
+  Play();
+  game.Wait(3);
+  const auto keyOf = [&](int hole) {
+    for (const auto& key : panel().keys) {
+      if (key && key->hole == &HoleAt(hole)) return key;
+    }
+    return Ref<Key>();
+  };
+  const Ref<Key> ringKey = keyOf(inRing);
+  const Ref<Key> barKey = keyOf(underBar);
+  ASSERT_TRUE(ringKey && barKey) << "no key may leave during the intro";
+  EXPECT_FALSE(ringKey->unlock);
+  EXPECT_FALSE(barKey->unlock);
+
+  ASSERT_TRUE(Move(right, spare));
+  Await([&] { return barKey->unlock; }, "the swinging bar to take its key along");
+  game.Wait(3);
+  EXPECT_FALSE(barKey);
+  EXPECT_TRUE(ringKey) << "the ring has not moved";
 }
 
 TEST_F(Pieces, AHoleTakesAScrewOnlyIfNoWoodIsInTheWay) {

@@ -1,6 +1,5 @@
 #include "play/control/Game.h"
 
-#include "core/ShareClass.h"
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
@@ -12,10 +11,6 @@ void Game::OnFirstFrame() { Engine::Current().platform().Prefs().SetInt("Gamed",
 
 void Game::OnESCBtnClick() {
   if (!GameManagerBase::gameAnimShow && !GameManagerBase::IsInBoosterMode() && lastEscTime.Accept()) OnPauseClick();
-}
-
-void Game::OnPauseClick() {
-  if (!GameManagerBase::gameAnimShow && !ShareClass::CloseInput) PlaySceneCtrl::OnPauseClick();
 }
 
 }  // namespace quillon

@@ -159,9 +159,7 @@ Task GameManager::WinCheck() {
   EventManager::TriggerEvent("LevelPassBig");
   ReportPathNode(LevelOnce_Type::Passed);
   if (levelWon) AdManager::Instance()->OnAdInter(InterType::Passed, true);
-  ShareClass::CloseInput = true;
-  gameover = true;
-  PopupManager::Instance()->HideAll();
+  EndInWin();
   GameData::LevelAdd();
   if (levelWon) Start(SaveWinnings());
   gp->HideBars();

@@ -8,6 +8,7 @@
 #include "core/startup/Splash.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Node.h"
+#include "play/control/GameManagerBase.h"
 
 namespace quillon {
 
@@ -24,6 +25,8 @@ void PlaySceneCtrl::Dress() {
 
 void PlaySceneCtrl::OnESCBtnClick() { OnPauseClick(); }
 
-void PlaySceneCtrl::OnPauseClick() { PopupManager::Instance()->Show(PopupType::Setting); }
+void PlaySceneCtrl::OnPauseClick() {
+  if (!GameManagerBase::gameAnimShow && !ShareClass::CloseInput) PopupManager::Instance()->Show(PopupType::Setting);
+}
 
 }  // namespace quillon

@@ -2,7 +2,6 @@
 
 #include "core/EventManager.h"
 #include "core/GameData.h"
-#include "core/popup/PopupManager.h"
 #include "play/guide/GuidePanel.h"
 
 namespace quillon {
@@ -28,11 +27,12 @@ Task GuideManager::WinCheck() {
     gp->Init_Plain(levelData);
     co_return;
   }
+  EndInWin();
   EventManager::TriggerEvent("GameClear");
   co_await Seconds(2);
   gp->Complete();
   co_await Seconds(1.5);
-  PopupManager::Instance()->Show(PopupType::GuideClear);
+  ShowResult(PopupType::GuideClear);
 }
 
 }  // namespace quillon

@@ -3,7 +3,6 @@
 #include "core/EventManager.h"
 #include "core/GameData.h"
 #include "core/ShareClass.h"
-#include "core/popup/PopupManager.h"
 #include "core/sound/SoundManager.h"
 #include "progression/daily/CalendarData.h"
 #include "progression/daily/DailyClearPopup.h"
@@ -45,7 +44,7 @@ void DailyGameManager::SetMoves(int moves) {
 
 Task DailyGameManager::WinCheck() {
   if (completeCount != target || gameover) co_return;
-  gameover = true;
+  EndInWin();
   CleanProp();
   device::Prefs().DeleteKey("DailyLevelRecord");
   EventManager::TriggerEvent("GameClear");
@@ -57,7 +56,7 @@ Task DailyGameManager::WinCheck() {
 
   dp->HideDisplay();
   DailyClearPopup::starLevel = dp->GetStarLevel(dRecord.moves);
-  PopupManager::Instance()->Show(PopupType::DailyClear);
+  ShowResult(PopupType::DailyClear);
 }
 
 }  // namespace quillon
