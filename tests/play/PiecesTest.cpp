@@ -71,7 +71,7 @@ void EnterStage22(Driver& game) {
 
 class Pieces : private TempDir, public GameTest {
  protected:
-  Pieces() : GameTest({.device = {.assetsDir = Path()}}) {}
+  explicit Pieces(glm::ivec2 screen = {1080, 1920}) : GameTest({.device = {.assetsDir = Path(), .size = screen}}) {}
 
   void Play() {
     Write("Level/Level_22.json", layout.Text());
@@ -287,8 +287,9 @@ std::vector<Vec3> PlayBlindly(Driver& game) {
   return places;
 }
 
-// The plans that prove the stages winnable rely on this.
-TEST(Determinism, TheSameTapsPlayAlikeOnAnyScreenWithAnySeedAndAfterAReset) {
+// The plans that prove the stages winnable rely on this. A screen taller than the panel's shows more of the fall,
+// and there the boards collide for longer.
+TEST(Determinism, TheSameTapsPlayAlikeOnEveryScreenThatShowsAsMuchWithAnySeedAndAfterAReset) {
   const TempDir assets;
   assets.Write("Level/Level_22.json", Scaffold().Text());
   const auto play = [&](HeadlessOptions device, bool afterReset) {
@@ -306,8 +307,28 @@ TEST(Determinism, TheSameTapsPlayAlikeOnAnyScreenWithAnySeedAndAfterAReset) {
     return places;
   };
   const auto usual = play({}, false);
-  EXPECT_TRUE(play({.seed = 9, .size = {540, 1260}}, false) == usual);
+  EXPECT_TRUE(play({.seed = 9, .size = {540, 960}}, false) == usual);
   EXPECT_TRUE(play({.size = {1200, 1600}}, true) == usual);
+}
+
+class TallScreen : public Pieces {
+ protected:
+  TallScreen() : Pieces({1080, 2520}) {}
+};
+
+TEST_F(TallScreen, AFallingBoardStillCollidesWhileItIsInView) {
+  // A long bar low on the screen, but well in view, and a short one that falls onto it.
+  layout.Bar({-4, -10.5f}, {4, -10.5f});
+  const auto [left, right] = layout.Bar({-1, -7}, {1, -7});
+  const int spare = layout.Empty({-3, 2});
+  const int other = layout.Empty({3, 2});
+  Play();
+  ASSERT_GT(Board(1).node().Position().y, GamePanelBase::bottomY + 1);
+  ASSERT_TRUE(Move(left, spare));
+  ASSERT_TRUE(Move(right, other));
+  float lowest = Board(1).node().Position().y;
+  for (int tick = 0; tick < 120; ++tick, game.Tick()) lowest = std::min(lowest, Board(1).node().Position().y);
+  EXPECT_GT(lowest, -10.5f + 0.5f) << "it passed through the bar below";
 }
 
 }  // namespace
