@@ -101,6 +101,10 @@ void Engine::ReportError(const std::string& message) {
   ++errorCount_;
 }
 
+void Engine::Report(const std::string& message) {
+  IsRunning() ? Current().ReportError(message) : Log::Error("{}", message);
+}
+
 void Engine::Enlist(Component& component) {
   firstFrame_.Add(component);
   frame_.Add(component);

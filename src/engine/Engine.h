@@ -88,6 +88,8 @@ class Engine {
     }
   }
   void ReportError(const std::string& message);
+  /// `ReportError` on the running engine; only logged when none runs.
+  static void Report(const std::string& message);
   int ErrorCount() const { return errorCount_; }
   const std::string& LastError() const { return lastError_; }
 

@@ -103,7 +103,9 @@ TEST_F(ApplicationTest, LinksAndTheSupportMailCarryWhatTheyShould) {
   prefs.SetInt("ActiveDays", 3);
   ApplicationManager::JumpToGoogle();
   ApplicationManager::PrivacyPolicy();
+  testing::internal::CaptureStderr();
   ApplicationManager::ContactUs();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the mail's body is no error";
   EXPECT_THAT(platform.Links(), ElementsAre("https://store.example/store/apps/details?id=quillonapp",
                                             "https://quillon.example/support/quillon/policy.html",
                                             testing::ContainsRegex("^mailto:.*Info%3A12-340-5-2-3(%0D)?%0A$")));

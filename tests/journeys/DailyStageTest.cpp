@@ -184,7 +184,7 @@ TEST_F(DailyStageTest, AfterTheWinNothingImprovesTheGrade) {
   EXPECT_FALSE(Stage::IsInBoosterMode());
   game.Back();
   AwaitPopup("DailyClear");
-  EXPECT_THAT(game.Popups(), testing::ElementsAre("DailyClear"));
+  EXPECT_THAT(game.Popups(), testing::ElementsAre("DailyClear")) << "a won stage has no pause";
   EXPECT_EQ(Saved()["thisMonth"]["star"][14], 2);
   game.Back();
   AwaitScene("Calendar");

@@ -14,6 +14,15 @@ class LevelFlow : public PlayTest {
     EXPECT_TRUE(game.WaitUntil(condition, 200));
     return game.engine().Time() - start;
   }
+  /// From the pause of level 3, into a tutorial whose two lessons are both `kOpenStage`.
+  void EnterTutorial() {
+    Write("Level.json", "[" + kOpenStage + "," + kOpenStage + "]");
+    Play(3);
+    Press("OnPauseClick");
+    AwaitPopup("Setting");
+    Press("OnTutorialClick");
+    AwaitScene("Guide");
+  }
 };
 
 TEST_F(LevelFlow, AFreshInstallFollowsTheHandAndWinsThreeLevels) {
@@ -141,12 +150,7 @@ TEST_F(LevelFlow, ABrokenStageGivesOneErrorCostsNothingAndLeavesAWayHome) {
 }
 
 TEST_F(LevelFlow, TheTutorialLeadsThroughBothLessonsAndSavesNothing) {
-  Write("Level.json", "[" + kOpenStage + "," + kOpenStage + "]");
-  Play(3);
-  Press("OnPauseClick");
-  AwaitPopup("Setting");
-  Press("OnTutorialClick");
-  AwaitScene("Guide");
+  EnterTutorial();
   AwaitTurn();
   Tap(0);
   EXPECT_TRUE(Shows("A lifted screw goes into any free hole that you tap"));
@@ -159,6 +163,30 @@ TEST_F(LevelFlow, TheTutorialLeadsThroughBothLessonsAndSavesNothing) {
   AwaitPopup("GuideClear");
   EXPECT_EQ(GameData::Level(), 4);
   EXPECT_EQ(GameData::Coin_In_Game(), 0);
+}
+
+TEST_F(LevelFlow, TheTutorialsWinTakesNoPauseAndItsPopupOpensAlone) {
+  EnterTutorial();
+  for (int lesson = 0; lesson < 2; ++lesson) {
+    Await([&] { return Stage::level == lesson; }, "the lesson");
+    AwaitTurn();
+    for (const int screw : {0, 1, 2, 3}) Move(screw, screw + 5);
+  }
+  AwaitCleared(Stage::target);
+  for (const double after : {0.1, 1.5}) {
+    game.Wait(after);
+    ASSERT_TRUE(Has(game.Buttons(), "OnPauseClick"));
+    game.Press("OnPauseClick");
+    game.Tick(2);
+    EXPECT_THAT(game.Popups(), ::testing::IsEmpty()) << "the pause, " << after << " s after the last board";
+    game.Back();
+    game.Tick(2);
+    EXPECT_THAT(game.Popups(), ::testing::IsEmpty()) << "the back key, " << after << " s after the last board";
+  }
+  AwaitPopup("GuideClear");
+  EXPECT_THAT(game.Popups(), ElementsAre("GuideClear"));
+  game.Back();
+  AwaitScene("Game");
 }
 
 struct DeveloperControls : PlayTest {

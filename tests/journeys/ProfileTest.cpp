@@ -56,6 +56,25 @@ TEST_F(ProfileTest, ANameIsCutBetweenCharactersAndShownAsTyped) {
   EXPECT_EQ(GameData::myID(), "a</color>b");
 }
 
+TEST_F(ProfileTest, ADamagedSavedNameIsShownCutToTheLimitOnOneLine) {
+  std::string repeated;
+  while (repeated.size() < 100'000) repeated += "Abé中";
+  const struct {
+    std::string saved, shown;
+  } cases[] = {
+      {repeated, "Abé中Abé中Abé中"},
+      {"Mia\n" + repeated, "Mia"},
+      {"Ti\r\nm", "Ti"},
+  };
+  for (const auto& [saved, shown] : cases) {
+    game.prefs().SetString("myID", saved);
+    Visit(10);
+    OpenProfile();
+    EXPECT_EQ(Profile().myId->text, shown);
+    EXPECT_EQ(GameData::myID(), saved) << "the save itself is left as it is";
+  }
+}
+
 TEST_F(ProfileTest, TheNameAndAnAvatarFromTheLastRowOutlastARestart) {
   Retype("Mia");
   game.Drag({540, 1400}, {540, 1000});

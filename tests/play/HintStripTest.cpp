@@ -58,5 +58,27 @@ TEST_F(HintStrip, EveryWayOutLeavesTheStripBareAndItsDecorationsDimmed) {
   }
 }
 
+class StuckStage : public PlayTest {};
+
+TEST_F(StuckStage, TheHintFollowsALanguageChosenWhileItShows) {
+  Play(4, kStuckStage);
+  ErrorShow& strip = *controller().baseGP->errorShow_NoIn;
+  Await([&] { return strip.IsRealInScreen(); }, "the hint");
+  game.Wait(1);
+  EXPECT_EQ(strip.content->text, "No free hole left!");
+
+  Press("OnPauseClick");
+  AwaitPopup("Setting");
+  Press("OnLanguageClick");
+  AwaitPopup("Language");
+  Press("OnItemClick:5");
+  Press("OnOKClcik");
+  AwaitPopup("Setting");
+  game.Back();
+  game.Wait(1);
+  EXPECT_TRUE(strip.IsInScreen());
+  EXPECT_EQ(strip.content->text, "Kein Loch mehr frei!");
+}
+
 }  // namespace
 }  // namespace quillon

@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "support/TempDir.h"
 
 namespace quillon {
 namespace {
@@ -57,6 +60,12 @@ TEST_F(StageFile, AFaultIsRefusedWithItsFileAndField) {
       {"/holes/0/key", {{"type", 4}}, "holes[0].key.type is 4"},
       {"/screwIndexs/0", 1, "screwIndexs[0] is 1"},
       {"/rewardIndexs", {-1}, "rewardIndexs[0] is -1"},
+      // Counts beyond what a stage can show
+      {"/blocks", std::vector(101, kSmallest["blocks"][0]), "blocks has 101 entries, more than the 100"},
+      {"/blocks/0/holes", std::vector(51, R"({"x": 0, "y": 0})"_json), "blocks[0].holes has 51 entries, more than"},
+      {"/holes", std::vector(201, kSmallest["holes"][0]), "holes has 201 entries, more than the 200"},
+      {"/screwIndexs", {0, 0}, "screwIndexs names the hole 0 twice"},
+      {"/rewardIndexs", {0, 0}, "rewardIndexs names the hole 0 twice"},
   };
   for (const auto& fault : cases) {
     nlohmann::json text = kSmallest;
@@ -66,6 +75,37 @@ TEST_F(StageFile, AFaultIsRefusedWithItsFileAndField) {
   }
   EXPECT_EQ(ErrorOf([] { LevelData::Parse("{", "a.json"); }), "a.json: the text is not JSON");
   EXPECT_EQ(ErrorOf([] { LevelData::Load(3400); }), "Level/Level_3400.json: the file is missing");
+}
+
+TEST_F(StageFile, AsManyAsAStageCanShowAreRead) {
+  nlohmann::json text = kSmallest;
+  text["blocks"] = std::vector(100, kSmallest["blocks"][0]);
+  text["blocks"][0]["holes"] = std::vector(50, R"({"x": 0, "y": 0})"_json);
+  text["holes"] = std::vector(200, kSmallest["holes"][0]);
+  const LevelData stage = LevelData::Parse(text.dump(), "a.json");
+  EXPECT_EQ(stage.blocks.size(), 100);
+  EXPECT_EQ(stage.blocks[0].holes.size(), 50);
+}
+
+TEST(StageList, ALongEnoughListIsRead) {
+  const TempDir assets;
+  HeadlessPlatform platform({.assetsDir = assets.Path()});
+  Engine engine{platform};
+  for (const int length : {0, 1, 2}) {
+    assets.Write("Level.json", nlohmann::json(std::vector(length, kSmallest)).dump());
+    if (length >= 2) {
+      EXPECT_EQ(LevelData::LoadList().size(), length);
+      continue;
+    }
+    try {
+      LevelData::LoadList();
+      ADD_FAILURE() << length << " entries were read";
+    } catch (const StageError& error) {
+      EXPECT_EQ(error.what(), fmt::format("Level.json: the text has {} stages, fewer than the 2 teaching stages that "
+                                          "come first",
+                                          length));
+    }
+  }
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ class Layout {
                                 {"holes", holes}});
     return {Screw(from), Screw(to)};
   }
+  void Board(json board) { stage_["blocks"].push_back(std::move(board)); }
   json& LastBoard() { return stage_["blocks"].back(); }
   std::string Text() const { return stage_.dump(); }
 
@@ -70,15 +71,16 @@ void EnterStage22(Driver& game) {
 
 class Pieces : private TempDir, public GameTest {
  protected:
-  Pieces() : GameTest({.device = {.assetsDir = Path()}}) {}
+  explicit Pieces(glm::ivec2 screen = {1080, 1920}) : GameTest({.device = {.assetsDir = Path(), .size = screen}}) {}
 
   void Play() {
     Write("Level/Level_22.json", layout.Text());
     EnterStage22(game);
   }
   static Hole& HoleAt(int index) { return *GamePanelBase::holes.at(index); }
+  GamePanelBase& panel() { return *game.engine().scene().GetInChildren<GamePanelBase>(); }
   /// The first that the test laid out.
-  Block& Board() { return *game.engine().scene().GetInChildren<GamePanelBase>()->blocks.at(1); }
+  Block& Board(int index = 0) { return *panel().blocks.at(index + 1); }
   void Tap(int hole) { game.TapWorld(HoleAt(hole).node().Position()); }
   /// Answers whether the screw went.
   bool Move(int from, int to) {
@@ -118,6 +120,40 @@ TEST_F(Pieces, TwoPinsHoldOneSwingsAndNoneFallsAlsoWhenMirrored) {
   EXPECT_FALSE(key);
   EXPECT_FALSE(Board().node().IsActive());
   EXPECT_EQ(GameManagerBase::completeCount, 1);
+}
+
+TEST_F(Pieces, AKeyFliesOnlyOnceABoardThatReallyTouchesItMoves) {
+  // One key lies in the ring's opening, the other under a bar's solid wood.
+  layout.Screw({0, -1.29f});
+  layout.Screw({0, 1.29f});
+  layout.Board({{"name", "0_ring"},
+                {"layer", 1},
+                {"pos", Point({0, 0})},
+                {"size", Point({3.72f, 3.72f})},
+                {"holes", {Point({0, -1.29f}), Point({0, 1.29f})}}});
+  const int inRing = layout.EmptyWithKey({3.5f, -6}, {0, 0});
+  const auto [left, right] = layout.Bar({-4, -3.5f}, {-1, -3.5f});
+  const int underBar = layout.EmptyWithKey({-3.5f, -6}, {-2.5f, -3.5f});
+  const int spare = layout.Empty({3.5f, 3});
+  Play();
+  game.Wait(3);
+  const auto keyOf = [&](int hole) {
+    for (const auto& key : panel().keys) {
+      if (key && key->hole == &HoleAt(hole)) return key;
+    }
+    return Ref<Key>();
+  };
+  const Ref<Key> ringKey = keyOf(inRing);
+  const Ref<Key> barKey = keyOf(underBar);
+  ASSERT_TRUE(ringKey && barKey) << "no key may leave during the intro";
+  EXPECT_FALSE(ringKey->unlock);
+  EXPECT_FALSE(barKey->unlock);
+
+  ASSERT_TRUE(Move(right, spare));
+  Await([&] { return barKey->unlock; }, "the swinging bar to take its key along");
+  game.Wait(3);
+  EXPECT_FALSE(barKey);
+  EXPECT_TRUE(ringKey) << "the ring has not moved";
 }
 
 TEST_F(Pieces, AHoleTakesAScrewOnlyIfNoWoodIsInTheWay) {
@@ -251,8 +287,9 @@ std::vector<Vec3> PlayBlindly(Driver& game) {
   return places;
 }
 
-// The plans that prove the stages winnable rely on this.
-TEST(Determinism, TheSameTapsPlayAlikeOnAnyScreenWithAnySeedAndAfterAReset) {
+// The plans that prove the stages winnable rely on this. A screen taller than the panel's shows more of the fall,
+// and there the boards collide for longer.
+TEST(Determinism, TheSameTapsPlayAlikeOnEveryScreenThatShowsAsMuchWithAnySeedAndAfterAReset) {
   const TempDir assets;
   assets.Write("Level/Level_22.json", Scaffold().Text());
   const auto play = [&](HeadlessOptions device, bool afterReset) {
@@ -270,8 +307,28 @@ TEST(Determinism, TheSameTapsPlayAlikeOnAnyScreenWithAnySeedAndAfterAReset) {
     return places;
   };
   const auto usual = play({}, false);
-  EXPECT_TRUE(play({.seed = 9, .size = {540, 1260}}, false) == usual);
+  EXPECT_TRUE(play({.seed = 9, .size = {540, 960}}, false) == usual);
   EXPECT_TRUE(play({.size = {1200, 1600}}, true) == usual);
+}
+
+class TallScreen : public Pieces {
+ protected:
+  TallScreen() : Pieces({1080, 2520}) {}
+};
+
+TEST_F(TallScreen, AFallingBoardStillCollidesWhileItIsInView) {
+  // A long bar low on the screen, but well in view, and a short one that falls onto it.
+  layout.Bar({-4, -10.5f}, {4, -10.5f});
+  const auto [left, right] = layout.Bar({-1, -7}, {1, -7});
+  const int spare = layout.Empty({-3, 2});
+  const int other = layout.Empty({3, 2});
+  Play();
+  ASSERT_GT(Board(1).node().Position().y, GamePanelBase::bottomY + 1);
+  ASSERT_TRUE(Move(left, spare));
+  ASSERT_TRUE(Move(right, other));
+  float lowest = Board(1).node().Position().y;
+  for (int tick = 0; tick < 120; ++tick, game.Tick()) lowest = std::min(lowest, Board(1).node().Position().y);
+  EXPECT_GT(lowest, -10.5f + 0.5f) << "it passed through the bar below";
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <CLI/CLI.hpp>
-#include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "drive/Commands.h"
 #include "drive/Driver.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/ScreenSize.h"
 
 namespace quillon {
 namespace {
@@ -18,10 +18,9 @@ void AddOptions(CLI::App& app, DriverOptions& options) {
   app.add_option_function<std::string>(
       "--size",
       [&](const std::string& text) {
-        if (std::sscanf(text.c_str(), "%4dx%4d", &device.size.x, &device.size.y) != 2 ||
-            std::min(device.size.x, device.size.y) < 1) {
-          throw CLI::ValidationError("--size", "expected WxH");
-        }
+        const auto size = ParseScreenSize(text);
+        if (!size) throw CLI::ValidationError("--size", "expected a size such as 540x960");
+        device.size = *size;
       },
       "Screen size in pixels, as WxH");
   app.add_option_function<std::string>(

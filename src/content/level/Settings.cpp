@@ -1,5 +1,3 @@
-#include <nlohmann/json.hpp>
-
 #include "content/Registry.h"
 #include "content/level/OfferKit.h"
 #include "core/language/LanguageService.h"
@@ -88,8 +86,9 @@ void BuildSettings(Node& root) {
 
 /// What the language in that folder calls itself.
 std::string OwnName(const std::string& folder) {
-  const std::string table = device::Current().Files().ReadText("Localization/" + folder + "/common.json");
-  return nlohmann::json::parse(table).value("language_name", folder);
+  const auto table = LanguageService::ReadTable("Localization/" + folder + "/common.json");
+  const auto name = table.find("language_name");
+  return name == table.end() ? folder : name->second;
 }
 
 void BuildLanguages(Node& root) {

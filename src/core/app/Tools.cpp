@@ -7,7 +7,7 @@
 namespace quillon::Tools {
 
 void TookitManager::Contact(const std::string& title, const std::string& text) {
-  Log::Error("ContactWithImage: text:{}", text);
+  Log::Debug("ContactWithImage: text:{}", text);
   Platform& platform = device::Current();
   platform.DraftMail(platform.Settings().Text("links/supportAddress"), title, text);
 }

@@ -5,12 +5,15 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "core/Device.h"
 #include "core/EventManager.h"
 #include "core/state/Saved.h"
+#include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/PerRun.h"
 
 namespace quillon {
 namespace {
@@ -19,9 +22,17 @@ constexpr const char* kLanguageKey = "Language";
 
 int GetSystemLanguage() { return device::Current().Device().language == "zh" ? 1 : 0; }
 
+/// Throws with the file's name in the message.
 nlohmann::ordered_json ReadJsonAsset(const std::string& path) {
-  return nlohmann::ordered_json::parse(device::Current().Files().ReadText(path));
+  try {
+    return nlohmann::ordered_json::parse(device::Current().Files().ReadText(path));
+  } catch (const std::exception& error) {
+    throw std::runtime_error(path + ": " + error.what());
+  }
 }
+
+/// The folder whose tables stand in for a damaged one.
+constexpr const char* kFallbackLanguage = "English";
 
 }  // namespace
 
@@ -68,13 +79,58 @@ void LanguageService::SetCurrentLanguage(int id) {
     ReadJosnFiles();
     if (!isFirstIn_) EventManager::TriggerEvent("LanguageChange");
   } catch (const std::exception& error) {
-    Log::Error("{}", error.what());
+    Engine::Report(error.what());
   }
   isFirstIn_ = false;
 }
 
 void LanguageService::LoadAllLanguages() {
-  for (const auto& folder : ReadJsonAsset("LocalizationConfig.json")) languageNames_.push_back(folder);
+  constexpr const char* kPath = "LocalizationConfig.json";
+  try {
+    const auto config = ReadJsonAsset(kPath);
+    if (!config.is_object()) throw std::runtime_error(std::string(kPath) + ": the text is not an object");
+    for (const auto& [code, folder] : config.items()) {
+      if (folder.is_string()) {
+        languageNames_.push_back(folder);
+      } else {
+        Engine::Report(fmt::format("{}: {} is not a folder's name", kPath, code));
+      }
+    }
+  } catch (const std::exception& error) {
+    Engine::Report(error.what());
+  }
+  if (languageNames_.empty()) languageNames_.push_back(kFallbackLanguage);
+}
+
+LanguageService::Table LanguageService::ReadTable(const std::string& path) {
+  Table texts;
+  ReadTableInto(path, texts);
+  return texts;
+}
+
+bool LanguageService::ReadTableInto(const std::string& path, Table& texts) {
+  // A table is read again at each change of language, and the log hears of its damage once.
+  static auto& reported = PerRun<std::set<std::string, std::less<>>>();
+  const auto report = [&](const std::string& fault) {
+    if (reported.insert(path).second) Engine::Report(fault);
+  };
+  bool whole = true;
+  try {
+    const auto file = ReadJsonAsset(path);
+    if (!file.is_object()) throw std::runtime_error(path + ": the text is not an object");
+    for (const auto& [key, text] : file.items()) {
+      if (text.is_string()) {
+        texts.emplace(key, text);
+      } else {
+        report(fmt::format("{}: {} is not a text", path, key));
+        whole = false;
+      }
+    }
+  } catch (const std::exception& error) {
+    report(error.what());
+    whole = false;
+  }
+  return whole;
 }
 
 void LanguageService::ReadJosnFiles() {
@@ -87,11 +143,14 @@ void LanguageService::ReadJosnFiles() {
 }
 
 void LanguageService::ReadTextAsset(const std::string& path) {
-  const auto texts = ReadJsonAsset(path);
   const std::string& file = files_.emplace_back(std::filesystem::path(path).stem());
   Table& own = valueByFile_[file];
-  for (const auto& [key, text] : texts.items()) {
-    own.emplace(key, text);
+  // The texts of a damaged table are taken from the same table in English.
+  const std::string fallback = fmt::format("Localization/{}/{}.json", kFallbackLanguage, file);
+  if (!ReadTableInto(path, own) && fallback != path && device::Current().Files().Exists(fallback)) {
+    own.merge(ReadTable(fallback));
+  }
+  for (const auto& [key, text] : own) {
     if (!languageKeyValue_.emplace(key, text).second) Log::Warn("Duplicate string : {} : {}", file, key);
   }
 }

@@ -39,10 +39,15 @@ class LanguageService : public Singleton<LanguageService> {
   /// The current language's files, in the order in which they were read.
   const std::vector<std::string>& Files() const { return files_; }
 
+  /// The texts of one table file. What is damaged is left out, with a line in the log that names the file.
+  static Table ReadTable(const std::string& path);
+
  private:
   void LoadAllLanguages();
   void ReadJosnFiles();
   void ReadTextAsset(const std::string& path);
+  /// Answers whether nothing of the file was damaged.
+  static bool ReadTableInto(const std::string& path, Table& texts);
 
   std::vector<std::string> languageNames_;
   int currentLanguage_ = 0;

@@ -13,8 +13,4 @@ void Game::OnESCBtnClick() {
   if (!GameManagerBase::gameAnimShow && !GameManagerBase::IsInBoosterMode() && lastEscTime.Accept()) OnPauseClick();
 }
 
-void Game::OnPauseClick() {
-  if (!GameManagerBase::gameAnimShow) PlaySceneCtrl::OnPauseClick();
-}
-
 }  // namespace quillon

@@ -9,7 +9,6 @@ namespace quillon {
 class Game : public PlaySceneCtrl {
  public:
   void OnESCBtnClick() override;
-  void OnPauseClick() override;
 
  private:
   void OnFirstFrame() override;

@@ -163,9 +163,7 @@ Task GameManager::WinCheck() {
   EventManager::TriggerEvent("LevelPassBig");
   ReportPathNode(LevelOnce_Type::Passed);
   if (levelWon) AdManager::Instance()->OnAdInter(InterType::Passed, true);
-  ShareClass::CloseInput = true;
-  gameover = true;
-  PopupManager::Instance()->HideAll();
+  EndInWin();
   GameData::LevelAdd();
   if (levelWon) SaveWinnings(replayed);
   gp->HideBars();

@@ -3,6 +3,7 @@
 #include "play/control/GameManagerBase.h"
 
 #include "core/EventManager.h"
+#include "core/ShareClass.h"
 #include "core/popup/PopupManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
@@ -74,6 +75,17 @@ void GameManagerBase::OnBlockComplete() {
   Log::Debug("{}", completeCount);
   CountGolds();
   Start(WinCheck());
+}
+
+void GameManagerBase::EndInWin() {
+  ShareClass::CloseInput = true;
+  gameover = true;
+  PopupManager::Instance()->HideAll();
+}
+
+void GameManagerBase::ShowResult(PopupType type) {
+  ShareClass::CloseInput = false;
+  PopupManager::Instance()->Show(type);
 }
 
 bool GameManagerBase::RefusesTaps() const {

@@ -4,6 +4,7 @@
 
 #include "core/GameHooks.h"
 #include "core/PropType.h"
+#include "core/popup/PopupType.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/PerRun.h"
@@ -109,6 +110,10 @@ class GameManagerBase : public Component {
   void OnBlockComplete();
   /// Leaves both booster modes.
   void CleanProp();
+  /// The stage is won: from here on no tap, pause, back key or booster reaches it, and every popup closes.
+  void EndInWin();
+  /// After `EndInWin`, a popup that waits for the player's answer, which the back key may give.
+  static void ShowResult(PopupType type);
 
   virtual Task WinCheck() = 0;
   virtual void BeforeExchange() {}

@@ -8,6 +8,7 @@
 #include "core/startup/Splash.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Node.h"
+#include "play/control/GameManagerBase.h"
 
 namespace quillon {
 
@@ -26,7 +27,7 @@ void PlaySceneCtrl::OnESCBtnClick() { OnPauseClick(); }
 
 // Not once a stage is won: nothing may leave it before its win is saved and shown.
 void PlaySceneCtrl::OnPauseClick() {
-  if (!ShareClass::CloseInput) PopupManager::Instance()->Show(PopupType::Setting);
+  if (!GameManagerBase::gameAnimShow && !ShareClass::CloseInput) PopupManager::Instance()->Show(PopupType::Setting);
 }
 
 }  // namespace quillon

@@ -24,7 +24,8 @@ class GuideManager : public GameManagerBase {
   void OnCreate() override { Init(); }
   void OnFirstFrame() override;
   Task WinCheck() override;
-  void BeginLesson(int index);
+  /// Answers whether the lesson could be read.
+  bool BeginLesson(int index);
 };
 
 }  // namespace quillon

@@ -1,5 +1,6 @@
 #include "play/panel/ErrorShow.h"
 
+#include "core/EventManager.h"
 #include "core/language/LanguageService.h"
 #include "core/sound/SoundManager.h"
 #include "engine/render/Text.h"
@@ -13,6 +14,12 @@ namespace {
 constexpr float kDimBlink = 0.3f;
 
 }  // namespace
+
+void ErrorShow::OnCreate() {
+  EventManager::StartListening("LanguageChange", this, [this] {
+    if (shown_) content->text = Localized(*shown_);
+  });
+}
 
 bool ErrorShow::IsInScreen() const { return isInScreen || node().LocalPosition().x == 0; }
 
@@ -44,6 +51,7 @@ void ErrorShow::AutoShowHide(float limitx, TextKey contentText, float timeShow) 
 void ErrorShow::SlideIn(float limitx, TextKey contentText) {
   isInShow = true;
   SoundManager::Instance()->PlayOneShot("incorrect");
+  shown_ = contentText;
   content->text = Localized(contentText);
   tween::Kill(node());
   node().SetPosition({limitx, node().Position().y, 0});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,15 @@ class ErrorShow : public Component {
   bool IsRealInScreen() const { return isInScreen; }
 
  private:
+  void OnCreate() override;
   void SlideIn(float limitx, TextKey contentText);
   void SlideOut(float toX, float seconds);
 
   /// A slide is running.
   bool isInShow = false;
   bool isInScreen = false;
+  /// The hint it last slid in with, shown in whatever language is in use.
+  std::optional<TextKey> shown_;
 };
 
 }  // namespace quillon

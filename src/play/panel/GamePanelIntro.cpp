@@ -111,6 +111,7 @@ Task GamePanelBase::Reveal(std::vector<int> lockedHoles, float timer_cel) {
     block->SetRingPoly();
     Start(block->SetPhysics());
   }
+  for (const auto& key : keys) key->Start(key->Listen());
 }
 
 void GamePanelBase::OpenInput() {

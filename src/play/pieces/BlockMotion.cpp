@@ -25,9 +25,6 @@ namespace {
 
 constexpr float kSnapSeconds = 0.1f;
 constexpr float kSnapTorque = 180;
-/// A depth, in half-widths of the panel, that is below every hole but above the bottom edge of every screen.
-constexpr float kOutOfPlayDepth = 1.7f;
-
 constexpr std::array kSplinterColors{Rgb(0x7b4625), Rgb(0x7b4625), Rgb(0xffde3b), Rgb(0x2abf54),
                                      Rgb(0x2acccc), Rgb(0xff49d3), Rgb(0x2acccc), Rgb(0xff6e00)};
 
@@ -216,9 +213,10 @@ void Block::NudgeWheel() {
 void Block::ExeFrameStep(const Camera& camera) {
   if (isInRecover) return;
   const Vec3 position = node().Position();
-  // How soon a board is out of view depends on the screen, and the boards still in play must not.
-  if (holes.empty() && position.y < -kOutOfPlayDepth * GamePanelBase::limitX) rb2d->Coast();
-  if (position.y >= GamePanelBase::bottomY || ScriptExpand::IsVisibleFrom(*sr, camera)) return;
+  if (ScriptExpand::IsVisibleFrom(*sr, camera)) return;
+  // Out of sight, a free board falls on without touching anything; in sight it still collides.
+  if (holes.empty()) rb2d->Coast();
+  if (position.y >= GamePanelBase::bottomY) return;
 
   node().SetActive(false);
   EventManager::TriggerEvent("BlockComplete");

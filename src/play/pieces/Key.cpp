@@ -1,7 +1,10 @@
 #include "play/pieces/Key.h"
 
+#include <algorithm>
+
 #include "core/sound/SoundManager.h"
 #include "core/util/GUIBezierPathTool.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "play/pieces/Block.h"
 #include "play/pieces/Hole.h"
@@ -17,15 +20,28 @@ void Key::Init(Hole& itsHole, const Config::Key& keyH) {
   node().SetLocalScale(0);
 }
 
-void Key::Init_Anim(float timeShow) {
-  tween::Scale(node(), 1, timeShow);
-  unlock = false;
-}
+void Key::Init_Anim(float timeShow) { tween::Scale(node(), 1, timeShow); }
 
 void Key::Watch(Collider2D& area) {
   area.onEnter = {this, [this](Collider2D& other) {
-                    if (!unlock && other.OwnerAs<Block>()) FlyToLock();
+                    auto* board = other.OwnerAs<Block>();
+                    if (board && std::find(touching_.begin(), touching_.end(), board) == touching_.end()) {
+                      touching_.emplace_back(board);
+                    }
                   }};
+  area.onExit = {this, [this](Collider2D& other) { std::erase(touching_, other.OwnerAs<Block>()); }};
+}
+
+Task Key::Listen() {
+  unlock = false;
+  // After the contacts of each step: a board held by its screws lies still, whatever it covers.
+  while (!unlock) {
+    co_await NextPhysicsStep();
+    const bool moved = std::any_of(touching_.begin(), touching_.end(), [](const Ref<Block>& board) {
+      return board && board->rb2d->Type() == BodyType::Dynamic;
+    });
+    if (moved) FlyToLock();
+  }
 }
 
 void Key::FlyToLock() {

@@ -8,6 +8,7 @@
 
 namespace quillon {
 
+class Block;
 class Collider2D;
 class Hole;
 class SpriteRenderer;
@@ -21,7 +22,7 @@ class Key : public Component {
 
   int type = 0;
   Ref<Hole> hole;
-  /// It does not answer a touch: before it has appeared, and once it flies.
+  /// It does not answer a touch: until the boards have their final shapes, and once it flies.
   bool unlock = true;
 
   /// For the builder: listens to the key's trigger.
@@ -29,7 +30,12 @@ class Key : public Component {
   /// Leaves the key at scale 0 until `Init_Anim`.
   void Init(Hole& itsHole, const Config::Key& keyH);
   void Init_Anim(float timeShow);
+  /// From when every board has its openings cut: flies once a board that touches the key moves.
+  Task Listen();
   void FlyToLock();
+
+ private:
+  std::vector<Ref<Block>> touching_;
 };
 
 }  // namespace quillon

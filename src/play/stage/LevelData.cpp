@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "core/GameData.h"
@@ -17,6 +20,10 @@ constexpr float kMaxCoordinate = 1000;
 constexpr float kMinLength = 0.1f;
 constexpr float kMaxLength = 30;
 constexpr float kMaxScale = 8;
+// More than the panel has room for, side by side: a longer list is a damaged file, not a stage.
+constexpr std::size_t kMostBoards = 100;
+constexpr std::size_t kMostHoles = 200;
+constexpr std::size_t kMostDrilled = 50;
 
 /// A JSON value that knows where it stands, so that it can say what is wrong with it.
 class Field {
@@ -57,8 +64,10 @@ class Field {
     return value_.get<std::string>();
   }
   template <class Read>
-  auto List(Read read) const {
+  auto List(Read read, std::size_t most = std::numeric_limits<std::size_t>::max()) const {
     if (!value_.is_array()) Refuse("is not a list");
+    if (value_.size() > most)
+      Refuse(fmt::format("has {} entries, more than the {} a stage can show", value_.size(), most));
     std::vector<decltype(read(*this))> items;
     for (const auto& item : value_) {
       items.push_back(read(Field(item, source_, fmt::format("{}[{}]", path_, items.size()))));
@@ -102,7 +111,9 @@ Config::Block ReadBlock(const Field& field) {
   if (const auto type = field.Find("type")) block.type = type->Integer(-1000, 1000);
   if (const auto scale = field.Find("scale")) block.scale = ReadScale(*scale);
   if (const auto rot = field.Find("rot")) block.rot = rot->Number();
-  if (const auto holes = field.Find("holes")) block.holes = holes->List([](const Field& at) { return at.Vector(); });
+  if (const auto holes = field.Find("holes")) {
+    block.holes = holes->List([](const Field& at) { return at.Vector(); }, kMostDrilled);
+  }
   if (const auto bomb = field.Find("bomb")) {
     const auto local = bomb->Find("local");
     block.bomb = Config::Bomb{local ? local->Vector() : Vec2(0)};
@@ -113,13 +124,26 @@ Config::Block ReadBlock(const Field& field) {
 LevelData ReadStage(const Field& field) {
   LevelData stage;
   if (const auto size = field.Find("cameraSize")) stage.cameraSize = size->Number(1, kMaxLength);
-  if (const auto holes = field.Find("holes")) stage.holes = holes->List(ReadHole);
+  if (const auto holes = field.Find("holes")) stage.holes = holes->List(ReadHole, kMostHoles);
   // Without a board there is nothing that could ever win it.
-  stage.blocks = field.Require("blocks").List(ReadBlock);
+  stage.blocks = field.Require("blocks").List(ReadBlock, kMostBoards);
   if (stage.blocks.empty()) field.Require("blocks").Refuse("is empty");
-  const auto holeIndex = [&](const Field& index) { return index.Integer(0, static_cast<int>(stage.holes.size()) - 1); };
-  if (const auto screws = field.Find("screwIndexs")) stage.screwIndexs = screws->List(holeIndex);
-  if (const auto locks = field.Find("rewardIndexs")) stage.rewardIndexs = locks->List(holeIndex);
+  // Each hole at most once: one screw and one lock to a hole.
+  const auto holeIndices = [&](const char* name) {
+    std::vector<int> indices;
+    if (const auto list = field.Find(name)) {
+      indices =
+          list->List([&](const Field& index) { return index.Integer(0, static_cast<int>(stage.holes.size()) - 1); });
+      std::vector<int> sorted = indices;
+      std::sort(sorted.begin(), sorted.end());
+      if (const auto twice = std::adjacent_find(sorted.begin(), sorted.end()); twice != sorted.end()) {
+        list->Refuse(fmt::format("names the hole {} twice", *twice));
+      }
+    }
+    return indices;
+  };
+  stage.screwIndexs = holeIndices("screwIndexs");
+  stage.rewardIndexs = holeIndices("rewardIndexs");
   return stage;
 }
 
@@ -144,7 +168,12 @@ LevelData LevelData::Load(int stage) {
 
 std::vector<LevelData> LevelData::LoadList() {
   const std::string path = "Level.json";
-  return Field(ParseJson(ReadFile(path), path), path).List(ReadStage);
+  auto list = Field(ParseJson(ReadFile(path), path), path).List(ReadStage);
+  if (list.size() < kTeachingStages) {
+    throw StageError(fmt::format("{}: the text has {} stages, fewer than the {} teaching stages that come first", path,
+                                 list.size(), kTeachingStages));
+  }
+  return list;
 }
 
 LevelData LevelData::Parse(std::string_view json, const std::string& source) {

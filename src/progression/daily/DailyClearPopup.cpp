@@ -1,7 +1,6 @@
 #include "progression/daily/DailyClearPopup.h"
 
 #include "core/GameData.h"
-#include "core/ShareClass.h"
 #include "core/ads/AdManager.h"
 #include "core/app/InvokeManager.h"
 #include "core/app/SceneManager.h"
@@ -38,8 +37,6 @@ void DailyClearPopup::Record(int stars) {
 }
 
 void DailyClearPopup::OnPopupShow() {
-  // The won stage held all input until now.
-  ShareClass::CloseInput = false;
   Start(EnterAnim());
 }
 

@@ -3,7 +3,6 @@
 #include "core/EventManager.h"
 #include "core/GameData.h"
 #include "core/ShareClass.h"
-#include "core/popup/PopupManager.h"
 #include "core/sound/SoundManager.h"
 #include "progression/daily/CalendarData.h"
 #include "progression/daily/DailyClearPopup.h"
@@ -45,9 +44,7 @@ void DailyGameManager::SetMoves(int moves) {
 
 Task DailyGameManager::WinCheck() {
   if (completeCount != target || gameover) co_return;
-  // As in a numbered level, nothing leaves a won stage: its clear popup leads on.
-  ShareClass::CloseInput = true;
-  gameover = true;
+  EndInWin();
   CleanProp();
   device::Prefs().DeleteKey("DailyLevelRecord");
   SaveWinnings();
@@ -59,7 +56,7 @@ Task DailyGameManager::WinCheck() {
   co_await Seconds(1.5);
 
   dp->HideDisplay();
-  PopupManager::Instance()->Show(PopupType::DailyClear);
+  ShowResult(PopupType::DailyClear);
 }
 
 // In the tick of the win, so that a player who quits before the clear popup keeps the stars and what they pay.

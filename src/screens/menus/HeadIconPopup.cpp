@@ -128,7 +128,11 @@ void HeadIconPopup::ChangeName() {
 }
 
 void HeadIconPopup::ShowName() {
-  myId->text = GameData::myID();
+  // A damaged save may hold a name of any length: it is shown as it could have been typed.
+  const std::string saved = GameData::myID();
+  constexpr std::size_t kLongestCharacter = 4;  // bytes
+  myId->text =
+      CutTo(kLongestName, saved.substr(0, std::min(saved.find_first_of("\r\n"), kLongestCharacter * kLongestName)));
   changeNameInput->SetValue(myId->text);
   inputField->SetValue(myId->text);
 }
