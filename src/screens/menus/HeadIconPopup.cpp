@@ -22,17 +22,20 @@ namespace {
 
 /// The longest run of whole characters, from the start of the text, that fits in so many UTF-16 units.
 std::string CutTo(std::size_t units, const std::string& text) {
-  std::u32string kept;
-  for (const char32_t character : DecodeUtf8(text)) {
-    const std::size_t width = character > 0xffff ? 2 : 1;
-    if (width > units) break;
-    units -= width;
-    kept += character;
-  }
-  return EncodeUtf8(kept);
+  return EncodeUtf8(CutToUtf16(DecodeUtf8(text), units));
 }
 
-bool IsTooShort(const std::string& name) { return CutTo(HeadIconPopup::kShortestName - 1, name) == name; }
+/// Too few characters that show: a name of one letter, or of spaces and invisible characters alone.
+bool IsTooShort(const std::string& name) {
+  const std::u32string characters = DecodeUtf8(name);
+  std::size_t shown = 0;
+  for (std::size_t at = 0; at < characters.size();) {
+    const std::size_t end = NextCharacter(characters, at);
+    if (!std::all_of(characters.begin() + at, characters.begin() + end, IsInvisible)) ++shown;
+    at = end;
+  }
+  return shown < HeadIconPopup::kShortestName;
+}
 
 }  // namespace
 
