@@ -66,6 +66,33 @@ const Text::Fit& Text::Fitted() const {
   }
 }
 
+const Text::Fit& Text::Drawn() const {
+  const Fit& own = Fitted();
+  const float size = row ? std::min(own.fontSize, fontSize * row->Scale()) : own.fontSize;
+  if (size >= own.fontSize) return own;
+  if (drawn_.fontSize != size || drawn_.text != own.text || drawn_.constraints != own.constraints) {
+    drawn_ = own;
+    drawn_.fontSize = size;
+    Arrange(drawn_.layout, size);
+  }
+  return drawn_;
+}
+
+void TextRow::Add(Text& label) {
+  labels_.emplace_back(label);
+  label.row = this;
+}
+
+float TextRow::Scale() const {
+  float scale = 1;
+  for (const Ref<Text>& label : labels_) {
+    if (label && label->node().IsActiveInHierarchy() && label->fontSize > 0) {
+      scale = std::min(scale, label->Fitted().fontSize / label->fontSize);
+    }
+  }
+  return scale;
+}
+
 void Text::Paint(const PaintContext& context, Mesh& mesh) const { AddLetters(context, mesh, false); }
 
 void Text::PaintBackdrop(const PaintContext& context, Mesh& mesh) const {
@@ -73,7 +100,7 @@ void Text::PaintBackdrop(const PaintContext& context, Mesh& mesh) const {
 }
 
 void Text::AddLetters(const PaintContext& context, Mesh& mesh, bool asOutline) const {
-  const Fit& fit = Fitted();
+  const Fit& fit = Drawn();
   const float size = fit.fontSize;
   const int raster = RasterSize(size * context.pixelsPerUnit);
   const float unitsPerTexel = size / raster;

@@ -114,6 +114,26 @@ TEST_F(TextTest, ShrinksToFitAndTellsWhenItCannot) {
   EXPECT_TRUE(label.HasMissingGlyph());
 }
 
+TEST_F(TextTest, LabelsOfARowShrinkTogether) {
+  Node& row = engine.scene().Child();
+  auto& together = row.Add<TextRow>();
+  std::vector<Text*> labels;
+  for (const char* caption : {"Datenschutzerklärung", "Kontakt", "Einstellungen"}) {
+    auto& label = row.Child().Sized(300, 100).Add<Text>();
+    label.text = caption;
+    together.Add(label);
+    labels.push_back(&label);
+  }
+  labels[2]->node().SetActive(false);
+  EXPECT_LT(labels[0]->FittedFontSize(), labels[0]->fontSize * 0.8f);
+  EXPECT_EQ(labels[1]->FittedFontSize(), labels[0]->FittedFontSize()) << "the short one shrinks with the long one";
+
+  labels[0]->node().SetActive(false);
+  labels[2]->node().SetActive(true);
+  EXPECT_EQ(labels[1]->FittedFontSize(), labels[2]->FittedFontSize()) << "only the labels shown count";
+  EXPECT_GT(labels[1]->FittedFontSize(), labels[0]->FittedFontSize());
+}
+
 /// The codes of a layout's letters as they stand from left to right on the first line.
 std::vector<std::u32string> LeftToRight(const TextLayout& layout) {
   std::vector<std::u32string> letters;
