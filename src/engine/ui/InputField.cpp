@@ -45,8 +45,7 @@ void InputField::OnFrame() {
   if (input.backspace && !value_.empty()) {
     // The last whole character goes, with its marks, or the whole of an emoji sequence.
     const std::u32string characters = DecodeUtf8(value_);
-    std::size_t last = 0;
-    for (std::size_t at = 0; at < characters.size(); at = NextCharacter(characters, at)) last = at;
+    const std::size_t last = characters.size() - Characters(characters).back().size();
     SetValue(EncodeUtf8(std::u32string_view(characters).substr(0, last)));
   }
   ++ticksSinceKey_;

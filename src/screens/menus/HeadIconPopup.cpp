@@ -27,14 +27,10 @@ std::string CutTo(std::size_t units, const std::string& text) {
 
 /// Too few characters that show: a name of one letter, or of spaces and invisible characters alone.
 bool IsTooShort(const std::string& name) {
-  const std::u32string characters = DecodeUtf8(name);
-  std::size_t shown = 0;
-  for (std::size_t at = 0; at < characters.size();) {
-    const std::size_t end = NextCharacter(characters, at);
-    if (!std::all_of(characters.begin() + at, characters.begin() + end, IsInvisible)) ++shown;
-    at = end;
-  }
-  return shown < HeadIconPopup::kShortestName;
+  const std::u32string decoded = DecodeUtf8(name);
+  const auto shown = std::ranges::count_if(
+      Characters(decoded), [](std::u32string_view character) { return !std::ranges::all_of(character, IsInvisible); });
+  return static_cast<std::size_t>(shown) < HeadIconPopup::kShortestName;
 }
 
 }  // namespace

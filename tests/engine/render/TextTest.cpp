@@ -79,7 +79,7 @@ TEST(UnicodeTest, CutsOnlyBetweenWholeCharacters) {
   };
   for (const auto& [text, characters, units, cut] : cases) {
     SCOPED_TRACE(EncodeUtf8(text));
-    EXPECT_EQ(CountCharacters(text), characters);
+    EXPECT_EQ(Characters(text).size(), characters);
     EXPECT_EQ(CutToUtf16(text, units), cut);
   }
   for (const char32_t code : {U' ', U'\u3000', U'\u200B', U'\u200D', U'\u3164', U'\uFE0F', U'\u2800', U'\u00A0'}) {

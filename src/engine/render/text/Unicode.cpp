@@ -115,10 +115,14 @@ std::size_t NextCharacter(std::u32string_view text, std::size_t at) {
   return end;
 }
 
-std::size_t CountCharacters(std::u32string_view text) {
-  std::size_t count = 0;
-  for (std::size_t at = 0; at < text.size(); at = NextCharacter(text, at)) ++count;
-  return count;
+std::vector<std::u32string_view> Characters(std::u32string_view text) {
+  std::vector<std::u32string_view> characters;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = NextCharacter(text, at);
+    characters.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return characters;
 }
 
 std::u32string_view CutToUtf16(std::u32string_view text, std::size_t units) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillon {
 
@@ -14,8 +15,8 @@ std::string ToUpper(std::string_view text);
 /// Where the whole character that begins at `at` ends: a letter with its marks, a syllable, a conjunct, a flag or an
 /// emoji sequence, which a cut must never part.
 std::size_t NextCharacter(std::u32string_view text, std::size_t at);
-/// How many whole characters the text has.
-std::size_t CountCharacters(std::u32string_view text);
+/// The whole characters of the text, in order.
+std::vector<std::u32string_view> Characters(std::u32string_view text);
 /// The longest start of the text, in whole characters, that fits in `units` UTF-16 code units.
 std::u32string_view CutToUtf16(std::u32string_view text, std::size_t units);
 /// A space, a control, a format character or a filler that shows nothing.
