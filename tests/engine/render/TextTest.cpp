@@ -149,27 +149,17 @@ TEST(TextLayoutTest, DrawsANameInEveryScriptWithItsOwnGlyphs) {
     const char* script;
     const char* name;
   } names[] = {
-      {"Latin", "José Núñez"},
-      {"Greek", "Αλέξανδρος"},
-      {"Cyrillic", "Дмитрий"},
-      {"Arabic", "محمد علي"},
-      {"Hebrew", "דוד כהן"},
-      {"Devanagari", "अर्जुन"},
-      {"Bengali", "অর্জুন"},
-      {"Gurmukhi", "ਪੰਜਾਬੀ"},
-      {"Gujarati", "ગુજરાતી"},
-      {"Oriya", "ଓଡ଼ିଆ"},
-      {"Tamil", "தமிழ்"},
-      {"Telugu", "తెలుగు"},
-      {"Kannada", "ಕನ್ನಡ"},
-      {"Malayalam", "മലയാളം"},
-      {"Sinhala", "සිංහල"},
-      {"Thai", "สมชาย"},
-      {"Korean", "김민준"},
-      {"Chinese", "王小明"},
-      {"Japanese", "さくら"},
-      {"Emoji", "😀👍🏽🇫🇷👨‍👩‍👧"},
-      {"A mark typed alone", "Zoe\u0308"},
+      {"Latin", "José Núñez"}, {"Greek", "Αλέξανδρος"},
+      {"Cyrillic", "Дмитрий"}, {"Arabic", "محمد علي"},
+      {"Hebrew", "דוד כהן"},   {"Devanagari", "अर्जुन"},
+      {"Bengali", "অর্জুন"},     {"Gurmukhi", "ਪੰਜਾਬੀ"},
+      {"Gujarati", "ગુજરાતી"},  {"Oriya", "ଓଡ଼ିଆ"},
+      {"Tamil", "தமிழ்"},       {"Telugu", "తెలుగు"},
+      {"Kannada", "ಕನ್ನಡ"},     {"Malayalam", "മലയാളം"},
+      {"Sinhala", "සිංහල"},     {"Thai", "สมชาย"},
+      {"Korean", "김민준"},    {"Chinese", "王小明"},
+      {"Japanese", "さくら"},  {"Emoji", "😀👍🏽🇫🇷👨‍👩‍👧"},
+      {"Latin", "Zoe\u0308"},  // a mark typed alone
   };
   for (const auto& [script, name] : names) {
     SCOPED_TRACE(script);
@@ -180,6 +170,10 @@ TEST(TextLayoutTest, DrawsANameInEveryScriptWithItsOwnGlyphs) {
       EXPECT_GT(letter.glyphCount, 0u);
       for (std::uint32_t k = letter.firstGlyph; k < letter.firstGlyph + letter.glyphCount; ++k) {
         EXPECT_NE(layout.Glyphs()[k].index, 0u);
+        // The game's face draws Latin alone; every other script comes from a face of its own.
+        if (std::string_view(script) != "Latin" && letter.code != U' ') {
+          EXPECT_NE(layout.Glyphs()[k].face, Font::kMainFace);
+        }
       }
     }
     EXPECT_GT(layout.Width(), 0.5f);
