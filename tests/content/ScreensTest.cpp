@@ -2,6 +2,7 @@
 #include "core/language/LanguageService.h"
 #include "core/popup/PopupManager.h"
 #include "engine/render/CollectGraphics.h"
+#include "engine/render/Text.h"
 #include "play/boosters/PropBtn.h"
 #include "play/boosters/PropToast.h"
 #include "play/control/GameManagerBase.h"
@@ -80,10 +81,19 @@ class ScreensTest : public PlayTest, public ::testing::WithParamInterface<Sight>
 
   /// Every text on the screen fits, and so does every text of the top popup once its hidden parts are shown too.
   void ExpectEveryTextFits(const std::string& where) {
+    std::map<const TextRow*, std::vector<const Text*>> rows;
     for (const PlacedGraphic& placed : CollectGraphics(game.engine())) {
       const auto* label = dynamic_cast<const Text*>(placed.graphic);
       if (!label || label->text.empty() || placed.alpha * label->color.a < 0.01f) continue;
       EXPECT_EQ(FitFault(*label), "") << where;
+      if (label->row) rows[label->row.Get()].push_back(label);
+    }
+    // The captions of a row of choices shrink to one size.
+    for (const auto& [row, labels] : rows) {
+      for (const Text* label : labels) {
+        EXPECT_FLOAT_EQ(label->FittedFontSize() / label->fontSize, labels[0]->FittedFontSize() / labels[0]->fontSize)
+            << where << ": \"" << label->text << "\" beside \"" << labels[0]->text << "\"";
+      }
     }
     const Ref<Popup> popup = PopupManager::Instance()->CurrentPopup();
     if (!popup) return;

@@ -4,6 +4,7 @@
 #include "core/popup/PopupManager.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "screens/home/Home.h"
 #include "screens/menus/HeadIconPopup.h"
@@ -38,17 +39,33 @@ TEST_F(ProfileTest, ANameIsCutBetweenCharactersAndShownAsTyped) {
       {"X", "Mia"},
       {"", "Mia"},
       {"猫", "Mia"},
-      {"😀", "😀"},
+      {"😀", "Mia"},
+      {"e\u0301", "Mia"},
+      {"    ", "Mia"},
+      {"\u200B\u3164\u200D\u3000", "Mia"},
+      {"A ", "Mia"},
+      {"😀😀", "😀😀"},
       {"FifteenLetters!", "FifteenLette"},
       {"一二三四五六七八九十甲乙丙", "一二三四五六七八九十甲乙"},
       {"TenLetters😀!", "TenLetters😀"},
       {"ElevenChars😀", "ElevenChars"},
+      {"TenLetterse\u0301", "TenLetterse\u0301"},
+      {"ElevenLette\u0301x", "ElevenLette\u0301"},
+      {"ElevenLettee\u0301", "ElevenLette"},
+      {"Ten👨‍👩‍👧!", "Ten👨‍👩‍👧!"},
+      {"Fifth👨‍👩‍👧", "Fifth"},
+      {"TenLetters🇫🇷", "TenLetters"},
       {"a</color>b", "a</color>b"},
   };
   for (const auto& [typed, saved] : cases) {
-    Retype(typed + "\n");
-    EXPECT_EQ(GameData::myID(), saved) << typed;
-    EXPECT_TRUE(Shows(saved)) << typed;
+    SCOPED_TRACE(typed);
+    Retype(typed);
+    const std::string inField = Profile().changeNameInput->Value();
+    game.Type("\n");
+    EXPECT_EQ(GameData::myID(), saved);
+    EXPECT_TRUE(Shows(saved));
+    const bool refused = saved == "Mia" && typed != "Mia";
+    EXPECT_EQ(inField, refused ? typed : saved) << "the field takes what the name keeps";
   }
   EXPECT_FALSE(Profile().myId->richText);
 
@@ -73,6 +90,19 @@ TEST_F(ProfileTest, ADamagedSavedNameIsShownCutToTheLimitOnOneLine) {
     EXPECT_EQ(Profile().myId->text, shown);
     EXPECT_EQ(GameData::myID(), saved) << "the save itself is left as it is";
   }
+}
+
+TEST_F(ProfileTest, BackspaceTakesAWholeCharacterAndTheBackKeyKeepsTheName) {
+  Retype("Zoe\u0308");
+  game.Type("\b");
+  EXPECT_EQ(Profile().changeNameInput->Value(), "Zo");
+  game.Type("👨‍👩‍👧\b");
+  EXPECT_EQ(Profile().changeNameInput->Value(), "Zo");
+
+  game.Type("ë");
+  game.Back();
+  game.Wait(1);
+  EXPECT_EQ(GameData::myID(), "Zoë");
 }
 
 TEST_F(ProfileTest, TheNameAndAnAvatarFromTheLastRowOutlastARestart) {

@@ -1,6 +1,7 @@
 #include "content/Registry.h"
 #include "content/level/OfferKit.h"
 #include "core/language/LanguageService.h"
+#include "engine/render/Text.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "screens/level/Lose_InGameItem.h"
@@ -38,9 +39,11 @@ Node& ButtonRow(Node& body, std::string name) {
   return row;
 }
 
+/// Its caption shrinks with those of the other wide buttons beside it.
 kit::ButtonPiece WideButton(Node& row, kit::Hue hue, std::string_view icon, std::string key) {
   const kit::ButtonPiece button = kit::Button(row, hue, std::move(key)).Sized(396, 156).WithIcon(icon, 72);
   button.Caption().fontSize = 52;
+  row.GetOrAdd<TextRow>().Add(button.Caption());
   return button;
 }
 

@@ -42,9 +42,7 @@ float Text::PreferredHeight() const {
 }
 
 bool Text::HasMissingGlyph() const {
-  return std::ranges::any_of(Fitted().layout.Letters(), [](const TextLayout::Letter& letter) {
-    return letter.code != U'\n' && !Font::Default().Has(letter.code);
-  });
+  return std::ranges::any_of(Fitted().layout.Letters(), &TextLayout::Letter::missing);
 }
 
 Vec2 Text::Arrange(TextLayout& layout, float size) const {
@@ -68,6 +66,33 @@ const Text::Fit& Text::Fitted() const {
   }
 }
 
+const Text::Fit& Text::Drawn() const {
+  const Fit& own = Fitted();
+  const float size = row ? std::min(own.fontSize, fontSize * row->Scale()) : own.fontSize;
+  if (size >= own.fontSize) return own;
+  if (drawn_.fontSize != size || drawn_.text != own.text || drawn_.constraints != own.constraints) {
+    drawn_ = own;
+    drawn_.fontSize = size;
+    Arrange(drawn_.layout, size);
+  }
+  return drawn_;
+}
+
+void TextRow::Add(Text& label) {
+  labels_.emplace_back(label);
+  label.row = this;
+}
+
+float TextRow::Scale() const {
+  float scale = 1;
+  for (const Ref<Text>& label : labels_) {
+    if (label && label->node().IsActiveInHierarchy() && label->fontSize > 0) {
+      scale = std::min(scale, label->Fitted().fontSize / label->fontSize);
+    }
+  }
+  return scale;
+}
+
 void Text::Paint(const PaintContext& context, Mesh& mesh) const { AddLetters(context, mesh, false); }
 
 void Text::PaintBackdrop(const PaintContext& context, Mesh& mesh) const {
@@ -75,7 +100,7 @@ void Text::PaintBackdrop(const PaintContext& context, Mesh& mesh) const {
 }
 
 void Text::AddLetters(const PaintContext& context, Mesh& mesh, bool asOutline) const {
-  const Fit& fit = Fitted();
+  const Fit& fit = Drawn();
   const float size = fit.fontSize;
   const int raster = RasterSize(size * context.pixelsPerUnit);
   const float unitsPerTexel = size / raster;
@@ -89,22 +114,27 @@ void Text::AddLetters(const PaintContext& context, Mesh& mesh, bool asOutline) c
   const float top = box.min.y + (box.Size().y - height) * alignment.y + height;
   Vec2 pen(0, top - (1 + Font::kCapHeight) / 2 * size);
 
-  for (const TextLayout::Line& line : fit.layout.Lines()) {
+  const TextLayout& layout = fit.layout;
+  for (const TextLayout::Line& line : layout.Lines()) {
     pen.x = box.min.x + (box.Size().x - line.width * size) * alignment.x;
-    for (std::size_t i = line.begin; i < line.end; ++i) {
-      const TextLayout::Letter& letter = fit.layout.Letters()[i];
-      const PictureCache::Glyph& glyph = context.pictures.Letter({letter.code, raster, grow, drop});
-      const Vec2 min = pen + glyph.bottomLeft * unitsPerTexel;
-      pen.x += letter.advance * size;
-      if (glyph.region.page == 0) continue;
+    for (const std::size_t i : layout.LeftToRight(line)) {
+      const TextLayout::Letter& letter = layout.Letters()[i];
+      for (std::uint32_t k = letter.firstGlyph; k < letter.firstGlyph + letter.glyphCount; ++k) {
+        const ShapedGlyph& shaped = layout.Glyphs()[k];
+        const PictureCache::Glyph& glyph = context.pictures.Letter({shaped.face, shaped.index, raster, grow, drop});
+        const Vec2 min = pen + Vec2(shaped.offsetX, shaped.offsetY) * size + glyph.bottomLeft * unitsPerTexel;
+        pen.x += shaped.advance * size;
+        if (glyph.region.page == 0) continue;
 
-      const Color fade(1, 1, 1, color.a);
-      Color tint = letter.color ? ToColor(*letter.color) * fade : color;
-      if (asOutline) tint = *outline * Color(1, 1, 1, tint.a);
-      AddQuad(mesh, min, min + glyph.region.texels * unitsPerTexel, tint, glyph.region);
-      if (asOutline || !gradient) continue;
-      for (int k = 0; k < kVerticesPerQuad; ++k) {
-        mesh[mesh.size() - kVerticesPerQuad + k].color *= ColorAt(*gradient, kQuadCorners[k]);
+        // Colour emoji keep their colours, and only fade.
+        const Color fade(1, 1, 1, color.a);
+        Color tint = glyph.colored ? fade : letter.color ? ToColor(*letter.color) * fade : color;
+        if (asOutline) tint = *outline * Color(1, 1, 1, tint.a);
+        AddQuad(mesh, min, min + glyph.region.texels * unitsPerTexel, tint, glyph.region);
+        if (asOutline || !gradient || glyph.colored) continue;
+        for (int corner = 0; corner < kVerticesPerQuad; ++corner) {
+          mesh[mesh.size() - kVerticesPerQuad + corner].color *= ColorAt(*gradient, kQuadCorners[corner]);
+        }
       }
     }
     pen.y -= lineStep;

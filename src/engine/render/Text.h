@@ -7,6 +7,8 @@
 
 namespace quillon {
 
+class TextRow;
+
 /// Colours for the corners of each letter.
 struct CornerColors {
   static CornerColors Vertical(Color top, Color bottom) { return {top, top, bottom, bottom}; }
@@ -44,8 +46,11 @@ class Text : public Graphic {
   float PreferredWidth() const;
   /// The height at `fontSize`, wrapped if `wrap` is set.
   float PreferredHeight() const;
+  /// Shrinks with the other labels of a row of choices, to the same share of its font size.
+  Ref<TextRow> row;
+
   /// The font size after shrinking.
-  float FittedFontSize() const { return Fitted().fontSize; }
+  float FittedFontSize() const { return Drawn().fontSize; }
   /// Whether it leaves its rectangle even when shrunk.
   bool Overflows() const { return Fitted().overflows; }
   bool HasMissingGlyph() const;
@@ -72,12 +77,29 @@ class Text : public Graphic {
     bool overflows = false;
   };
 
+  friend class TextRow;
+
+  /// Shrunk to fit its own rectangle.
   const Fit& Fitted() const;
+  /// Shrunk further, if its row asks.
+  const Fit& Drawn() const;
   /// Wraps `layout` for that font size and answers the room that it then takes.
   Vec2 Arrange(TextLayout& layout, float size) const;
   void AddLetters(const PaintContext& context, Mesh& mesh, bool asOutline) const;
 
   mutable Fit fit_;
+  mutable Fit drawn_;
+};
+
+/// Labels that stand side by side as one row of choices, such as the captions of two buttons, shrink together: each
+/// is drawn at the smallest share of its font size that any of those shown needs.
+class TextRow : public Component {
+ public:
+  void Add(Text& label);
+  float Scale() const;
+
+ private:
+  std::vector<Ref<Text>> labels_;
 };
 
 }  // namespace quillon

@@ -1,21 +1,16 @@
 #include "engine/ui/InputField.h"
 
-#include <iterator>
-
-#include <utf8cpp/utf8.h>
-
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
+#include "engine/render/text/Unicode.h"
 #include "engine/ui/Button.h"
 
 namespace quillon {
 namespace {
 
 constexpr int kBlinkTicks = 30;
-
-std::u32string Decode(const std::string& text) { return utf8::utf8to32(utf8::replace_invalid(text)); }
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7f && c < 0xa0); }
 
@@ -31,6 +26,11 @@ void InputField::Select() {
   if (interactable && IsActiveAndEnabled() && GroupsAllowInteraction(node())) SetFocused(true);
 }
 
+void InputField::OnDisable() {
+  // The back key, or anything else that closes what holds the field, ends the edit as a press elsewhere does.
+  EndEdit();
+}
+
 void InputField::EndEdit() {
   if (!focused_) return;
   SetFocused(false);
@@ -43,23 +43,27 @@ void InputField::OnFrame() {
   const InputFrame& input = engine.input();
   if (!input.text.empty()) Type(input.text);
   if (input.backspace && !value_.empty()) {
-    auto characters = Decode(value_);
-    characters.pop_back();
-    SetValue(utf8::utf32to8(characters));
+    // The last whole character goes, with its marks, or the whole of an emoji sequence.
+    const std::u32string characters = DecodeUtf8(value_);
+    const std::size_t last = characters.size() - Characters(characters).back().size();
+    SetValue(EncodeUtf8(std::u32string_view(characters).substr(0, last)));
   }
   ++ticksSinceKey_;
   Refresh();
   const bool pressedElsewhere =
       input.pressed && !node().WorldRect().Contains(engine.camera().ScreenToWorld(input.pointer));
-  if (input.enter || pressedElsewhere) EndEdit();
+  if (input.enter || input.back || pressedElsewhere) EndEdit();
 }
 
 void InputField::Type(const std::string& typed) {
-  auto characters = Decode(value_);
-  for (const char32_t c : Decode(typed)) {
-    if (!IsControl(c) && characters.size() < characterLimit) characters.push_back(c);
+  std::u32string characters = DecodeUtf8(value_);
+  const std::size_t before = characters.size();
+  for (const char32_t c : DecodeUtf8(typed)) {
+    if (!IsControl(c)) characters.push_back(c);
   }
-  SetValue(utf8::utf32to8(characters));
+  // What does not fit is left out whole; a mark that would push the letter before it out is not taken.
+  const std::u32string_view kept = CutToUtf16(characters, characterLimit);
+  if (kept.size() >= before) SetValue(EncodeUtf8(kept));
 }
 
 void InputField::SetFocused(bool focused) {

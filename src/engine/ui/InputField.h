@@ -9,13 +9,14 @@ namespace quillon {
 
 class Text;
 
-/// One line of text in any script, typed at its end. The edit ends on Enter or with a press elsewhere.
+/// One line of text in any script, typed at its end. The edit ends on Enter, the back key, a press elsewhere or when
+/// the field goes away, and always hands on what was typed.
 class InputField : public Component, public PointerHandler {
  public:
   /// Shows the text, never as markup, and a blinking caret.
   Ref<Text> label;
   bool interactable = true;
-  /// In characters.
+  /// How many UTF-16 code units it takes, as a phone counts them, filled only with whole characters.
   std::size_t characterLimit = 64;
   Callback<std::string> onEndEdit;
 
@@ -31,7 +32,7 @@ class InputField : public Component, public PointerHandler {
 
  protected:
   void OnEnable() override { Refresh(); }
-  void OnDisable() override { SetFocused(false); }
+  void OnDisable() override;
 
  private:
   void OnFrame() override;

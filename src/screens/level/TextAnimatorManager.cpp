@@ -8,12 +8,14 @@
 namespace quillon {
 
 void TextAnimatorManager::OnInit() {
-  const std::u32string characters = DecodeUtf8(myTextString);
+  // Each pops up whole, with its marks.
+  const std::u32string decoded = DecodeUtf8(myTextString);
+  const std::vector<std::u32string_view> characters = Characters(decoded);
   for (std::size_t i = 0; i < myItemsSon.size(); ++i) {
     Text& letter = *myItemsSon[i];
     letter.node().SetActive(i < characters.size());
     if (i >= characters.size()) continue;
-    letter.text = EncodeUtf8(characters.substr(i, 1));
+    letter.text = EncodeUtf8(characters[i]);
     letter.color = {Vec3(myColor), myOri_Fade};
     if (myGradient_isActive) letter.gradient = myGradient;
     letter.sortingOrder = myItemsLayer;

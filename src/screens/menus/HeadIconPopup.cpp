@@ -22,17 +22,16 @@ namespace {
 
 /// The longest run of whole characters, from the start of the text, that fits in so many UTF-16 units.
 std::string CutTo(std::size_t units, const std::string& text) {
-  std::u32string kept;
-  for (const char32_t character : DecodeUtf8(text)) {
-    const std::size_t width = character > 0xffff ? 2 : 1;
-    if (width > units) break;
-    units -= width;
-    kept += character;
-  }
-  return EncodeUtf8(kept);
+  return EncodeUtf8(CutToUtf16(DecodeUtf8(text), units));
 }
 
-bool IsTooShort(const std::string& name) { return CutTo(HeadIconPopup::kShortestName - 1, name) == name; }
+/// Too few characters that show: a name of one letter, or of spaces and invisible characters alone.
+bool IsTooShort(const std::string& name) {
+  const std::u32string decoded = DecodeUtf8(name);
+  const auto shown = std::ranges::count_if(
+      Characters(decoded), [](std::u32string_view character) { return !std::ranges::all_of(character, IsInvisible); });
+  return static_cast<std::size_t>(shown) < HeadIconPopup::kShortestName;
+}
 
 }  // namespace
 

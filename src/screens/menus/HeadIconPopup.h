@@ -19,7 +19,8 @@ class Text;
 class HeadIconPopup : public Popup {
  public:
   static constexpr int kColumns = 4;
-  /// The bounds of a name, in UTF-16 units.
+  /// The bounds of a name: at least so many whole characters that show, and at most so many UTF-16 units, which the
+  /// editor fills with whole characters only.
   static constexpr std::size_t kShortestName = 2, kLongestName = 12;
 
   /// The large picture of the avatar that the player has picked.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/text/Font.h"
 #include "engine/render/text/Unicode.h"
 #include "support/EngineTest.h"
 
@@ -15,7 +16,10 @@ std::string Broken(std::string_view text, float ems) {
   layout.Wrap(ems);
   std::u32string joined;
   for (const TextLayout::Line& line : layout.Lines()) {
-    for (std::size_t i = line.begin; i < line.end; ++i) joined += layout.Letters()[i].code;
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+      const TextLayout::Letter& letter = layout.Letters()[i];
+      joined += layout.Codes().substr(letter.firstCode, letter.codeCount);
+    }
     joined += U'|';
   }
   return EncodeUtf8(joined);
@@ -49,10 +53,40 @@ TEST(TextLayoutTest, ColorTagsNestAndCanBeSwitchedOff) {
   for (const auto& letter : layout.Letters()) colors.push_back(letter.color);
   const Pixel red{255, 0, 0, 255};
   EXPECT_THAT(colors, testing::ElementsAre(red, Pixel{0, 255, 0, 128}, red, std::nullopt));
-  EXPECT_EQ(TextLayout(text, false).Letters().size(), text.size());
+  EXPECT_EQ(TextLayout(text, false).Codes(), DecodeUtf8(text));
 }
 
 TEST(UnicodeTest, UpperCasesBeyondAscii) { EXPECT_EQ(ToUpper("Größe, vitória! 好"), "GRÖSSE, VITÓRIA! 好"); }
+
+TEST(UnicodeTest, CutsOnlyBetweenWholeCharacters) {
+  const struct {
+    const char32_t* text;
+    std::size_t characters;
+    std::size_t units;
+    const char32_t* cut;
+  } cases[] = {
+      {U"Zoe\u0308y", 4, 4, U"Zoe\u0308"},
+      {U"Zoe\u0308y", 4, 3, U"Zo"},
+      {U"अर्जुन", 3, 4, U"अ"},  // a conjunct with its vowel sign is one
+      {U"👍🏽x", 2, 3, U""},  // a skin tone stays with its hand
+      {U"👨‍👩‍👧", 1, 8, U"👨‍👩‍👧"},
+      {U"👨‍👩‍👧", 1, 7, U""},
+      {U"🇫🇷🇩🇪", 2, 6, U"🇫🇷"},
+      {U"한국어", 3, 2, U"한국"},
+      {U"\u1112\u1161\u11AB", 1, 3, U"\u1112\u1161\u11AB"},  // a syllable of jamo
+      {U"สวัสดี", 4, 3, U"สวั"},
+      {U"a\r\nb", 3, 3, U"a\r\n"},
+  };
+  for (const auto& [text, characters, units, cut] : cases) {
+    SCOPED_TRACE(EncodeUtf8(text));
+    EXPECT_EQ(Characters(text).size(), characters);
+    EXPECT_EQ(CutToUtf16(text, units), cut);
+  }
+  for (const char32_t code : {U' ', U'\u3000', U'\u200B', U'\u200D', U'\u3164', U'\uFE0F', U'\u2800', U'\u00A0'}) {
+    EXPECT_TRUE(IsInvisible(code)) << std::hex << static_cast<int>(code);
+  }
+  for (const char32_t code : {U'a', U'\u0301', U'好', U'\U0001F600', U'\uFFFD'}) EXPECT_FALSE(IsInvisible(code));
+}
 
 TEST_F(TextTest, ShrinksToFitAndTellsWhenItCannot) {
   Node& node = engine.scene().Child();
@@ -75,7 +109,121 @@ TEST_F(TextTest, ShrinksToFitAndTellsWhenItCannot) {
   label.text = "设置 ñ ç œ ¡";
   EXPECT_FALSE(label.HasMissingGlyph());
   label.text = "\U0001F529";
+  EXPECT_FALSE(label.HasMissingGlyph());
+  label.text = "\uE000";
   EXPECT_TRUE(label.HasMissingGlyph());
+}
+
+TEST_F(TextTest, LabelsOfARowShrinkTogether) {
+  Node& row = engine.scene().Child();
+  auto& together = row.Add<TextRow>();
+  std::vector<Text*> labels;
+  for (const char* caption : {"Datenschutzerklärung", "Kontakt", "Einstellungen"}) {
+    auto& label = row.Child().Sized(300, 100).Add<Text>();
+    label.text = caption;
+    together.Add(label);
+    labels.push_back(&label);
+  }
+  labels[2]->node().SetActive(false);
+  EXPECT_LT(labels[0]->FittedFontSize(), labels[0]->fontSize * 0.8f);
+  EXPECT_EQ(labels[1]->FittedFontSize(), labels[0]->FittedFontSize()) << "the short one shrinks with the long one";
+
+  labels[0]->node().SetActive(false);
+  labels[2]->node().SetActive(true);
+  EXPECT_EQ(labels[1]->FittedFontSize(), labels[2]->FittedFontSize()) << "only the labels shown count";
+  EXPECT_GT(labels[1]->FittedFontSize(), labels[0]->FittedFontSize());
+}
+
+/// The codes of a layout's letters as they stand from left to right on the first line.
+std::vector<std::u32string> LeftToRight(const TextLayout& layout) {
+  std::vector<std::u32string> letters;
+  for (const std::size_t i : layout.LeftToRight(layout.Lines().front())) {
+    const TextLayout::Letter& letter = layout.Letters()[i];
+    letters.push_back(layout.Codes().substr(letter.firstCode, letter.codeCount));
+  }
+  return letters;
+}
+
+TEST(TextLayoutTest, DrawsANameInEveryScriptWithItsOwnGlyphs) {
+  const struct {
+    const char* script;
+    const char* name;
+  } names[] = {
+      {"Latin", "José Núñez"}, {"Greek", "Αλέξανδρος"},
+      {"Cyrillic", "Дмитрий"}, {"Arabic", "محمد علي"},
+      {"Hebrew", "דוד כהן"},   {"Devanagari", "अर्जुन"},
+      {"Bengali", "অর্জুন"},     {"Gurmukhi", "ਪੰਜਾਬੀ"},
+      {"Gujarati", "ગુજરાતી"},  {"Oriya", "ଓଡ଼ିଆ"},
+      {"Tamil", "தமிழ்"},       {"Telugu", "తెలుగు"},
+      {"Kannada", "ಕನ್ನಡ"},     {"Malayalam", "മലയാളം"},
+      {"Sinhala", "සිංහල"},     {"Thai", "สมชาย"},
+      {"Korean", "김민준"},    {"Chinese", "王小明"},
+      {"Japanese", "さくら"},  {"Emoji", "😀👍🏽🇫🇷👨‍👩‍👧"},
+      {"Latin", "Zoe\u0308"},  // a mark typed alone
+  };
+  for (const auto& [script, name] : names) {
+    SCOPED_TRACE(script);
+    const TextLayout layout(name, false);
+    EXPECT_EQ(EncodeUtf8(layout.Codes()), name);
+    for (const TextLayout::Letter& letter : layout.Letters()) {
+      EXPECT_FALSE(letter.missing) << "U+" << std::hex << static_cast<int>(letter.code);
+      EXPECT_GT(letter.glyphCount, 0u);
+      for (std::uint32_t k = letter.firstGlyph; k < letter.firstGlyph + letter.glyphCount; ++k) {
+        EXPECT_NE(layout.Glyphs()[k].index, 0u);
+        // The game's face draws Latin alone; every other script comes from a face of its own.
+        if (std::string_view(script) != "Latin" && letter.code != U' ') {
+          EXPECT_NE(layout.Glyphs()[k].face, Font::kMainFace);
+        }
+      }
+    }
+    EXPECT_GT(layout.Width(), 0.5f);
+  }
+
+  // A letter with its mark, a skin tone, a flag and a family each stay one letter, in one face.
+  const TextLayout emoji("😀👍🏽🇫🇷👨‍👩‍👧e\u0301", false);
+  EXPECT_EQ(emoji.Letters().size(), 5u);
+  const ShapedGlyph& face = emoji.Glyphs().front();
+  EXPECT_TRUE(Font::Default().Draw(face.face, face.index, 32, 0, 0).colored) << "emoji are drawn in colour";
+  EXPECT_FALSE(Font::Default().Draw(face.face, face.index, 32, 2, 1).colored) << "and outlined in the outline's colour";
+}
+
+TEST(TextLayoutTest, ArabicJoinsAndRunsRightToLeft) {
+  // The same letter takes another form where it joins the next.
+  const TextLayout alone("ب", false), joined("بيت", false);
+  EXPECT_NE(joined.Glyphs()[joined.Letters()[0].firstGlyph].index, alone.Glyphs().front().index);
+  for (const TextLayout::Letter& letter : joined.Letters()) EXPECT_EQ(letter.level % 2, 1);
+
+  EXPECT_THAT(LeftToRight(joined), testing::ElementsAre(U"ت", U"ي", U"ب"));
+  // Each script keeps its own order, and so do numbers in a right-to-left name.
+  EXPECT_THAT(LeftToRight(TextLayout("ab بيت", false)), testing::ElementsAre(U"a", U"b", U" ", U"ت", U"ي", U"ب"));
+  EXPECT_THAT(LeftToRight(TextLayout("بيت 12", false)), testing::ElementsAre(U"1", U"2", U" ", U"ت", U"ي", U"ب"));
+  EXPECT_THAT(LeftToRight(TextLayout("דוד Ann", false)),
+              testing::ElementsAre(U"A", U"n", U"n", U" ", U"ד", U"ו", U"ד"));
+}
+
+TEST(TextLayoutTest, AnyInputDrawsWhatIsReadableAndABoxForWhatNoFaceHas) {
+  const struct {
+    const char* text;
+    const char* codes;
+    int boxes;
+  } cases[] = {
+      {"a\uE000b", "a\uE000b", 1},
+      {"\uE000\u0301\u0301", "\uE000\u0301\u0301", 1},  // one box for the letter and its marks
+      {"Ann\xed\xa0\x80"
+       "a",
+       "Ann\uFFFDa", 0},  // half of a UTF-16 pair, as a damaged save holds it
+      {"Ann\xe2\x82", "Ann\uFFFD", 0},
+      {"\u200D\uFE0F\u0301", "\u200D\uFE0F\u0301", 0},
+  };
+  for (const auto& [text, codes, boxes] : cases) {
+    SCOPED_TRACE(text);
+    const TextLayout layout(text, false);
+    EXPECT_EQ(EncodeUtf8(layout.Codes()), codes);
+    EXPECT_EQ(std::ranges::count(layout.Letters(), true, &TextLayout::Letter::missing), boxes);
+    const std::size_t drawn =
+        std::ranges::count_if(layout.Letters(), [](const auto& letter) { return letter.glyphCount > 0; });
+    EXPECT_EQ(drawn, layout.Letters().size()) << "nothing is dropped";
+  }
 }
 
 }  // namespace

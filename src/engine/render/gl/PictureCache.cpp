@@ -203,8 +203,8 @@ void PictureCache::Install(const TexturePtr& texture, Bitmap firstLevel) {
 
 const PictureCache::Glyph& PictureCache::Letter(const GlyphKey& key) {
   if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
-  const GlyphPicture picture = Font::Default().Draw(key.code, key.pixelSize, key.outline, key.drop);
-  Glyph glyph{{}, Vec2(picture.left, picture.top - picture.bitmap.height)};
+  const GlyphPicture picture = Font::Default().Draw(key.face, key.index, key.pixelSize, key.outline, key.drop);
+  Glyph glyph{{}, Vec2(picture.left, picture.top - picture.bitmap.height), picture.colored};
   if (!picture.bitmap.pixels.empty()) glyph.region = atlas_.Add(WithGutter(picture.bitmap, true), kGutter);
   return glyphs_[key] = glyph;
 }

@@ -20,15 +20,17 @@ namespace quillon {
 class PictureCache {
  public:
   struct GlyphKey {
-    char32_t code;
+    std::uint16_t face;
+    std::uint32_t index;
     int pixelSize;
     float outline;
     float drop;
     auto operator<=>(const GlyphKey&) const = default;
   };
   struct Glyph {
-    Region region;    ///< Page 0 for a blank.
-    Vec2 bottomLeft;  ///< From the pen, in pixels.
+    Region region;         ///< Page 0 for a blank.
+    Vec2 bottomLeft;       ///< From the pen, in pixels.
+    bool colored = false;  ///< In its own colours, not white.
   };
 
   /// The copy of `texture` that suits `pixels` on screen. With `softEdge` it is surrounded by clear pixels, otherwise

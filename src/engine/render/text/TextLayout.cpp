@@ -1,19 +1,35 @@
 #include "engine/render/text/TextLayout.h"
 
+#include <fribidi.h>
+#include <hb.h>
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <list>
+#include <mutex>
+#include <numeric>
+#include <unordered_map>
 
-#include "engine/render/text/Font.h"
 #include "engine/render/text/Unicode.h"
 
 namespace quillon {
+
+struct TextLayout::Shaped {
+  std::u32string codes;
+  std::vector<std::optional<Pixel>> colors;  ///< One for each of the codes.
+  std::vector<Letter> letters;
+  std::vector<ShapedGlyph> glyphs;
+};
+
 namespace {
 
 constexpr std::u32string_view kOpenTag = U"<color=#";
 constexpr std::u32string_view kCloseTag = U"</color>";
 constexpr std::u32string_view kNeverStartsALine = U"，。、！？：；）》」』”’…%,.!?:;)";
 constexpr std::u32string_view kNeverEndsALine = U"（《「『“‘(";
+/// Texts shaped lately, kept so that a label measured or drawn again is not shaped again.
+constexpr std::size_t kShapedTextsKept = 512;
 
 bool IsOneOf(char32_t code, std::u32string_view set) { return set.find(code) != std::u32string_view::npos; }
 
@@ -39,9 +55,8 @@ std::optional<Pixel> TakeColorTag(std::u32string_view& text) {
   return Pixel{byte(24), byte(16), byte(8), byte(0)};
 }
 
-}  // namespace
-
-TextLayout::TextLayout(std::string_view text, bool colorTags) {
+/// The characters without the tags, and the colour of each.
+void Read(std::string_view text, bool colorTags, TextLayout::Shaped& shaped) {
   const std::u32string decoded = DecodeUtf8(text);
   std::vector<Pixel> colors;
   for (std::u32string_view rest = decoded; !rest.empty();) {
@@ -54,22 +69,176 @@ TextLayout::TextLayout(std::string_view text, bool colorTags) {
       const char32_t code = rest.front();
       rest.remove_prefix(1);
       if (code < U' ' && code != U'\n') continue;
-      letters_.push_back({code, code == U'\n' ? 0 : Font::Default().Advance(code),
-                          colors.empty() ? std::nullopt : std::optional(colors.back())});
+      shaped.codes += code;
+      shaped.colors.push_back(colors.empty() ? std::nullopt : std::optional(colors.back()));
     }
   }
+}
+
+/// The depth of right-to-left nesting of each character of a paragraph, whose direction its first strong letter sets.
+std::vector<FriBidiLevel> Levels(std::u32string_view paragraph) {
+  const auto count = static_cast<FriBidiStrIndex>(paragraph.size());
+  const auto* codes = reinterpret_cast<const FriBidiChar*>(paragraph.data());
+  std::vector<FriBidiCharType> types(paragraph.size());
+  std::vector<FriBidiBracketType> brackets(paragraph.size());
+  std::vector<FriBidiLevel> levels(paragraph.size());
+  fribidi_get_bidi_types(codes, count, types.data());
+  fribidi_get_bracket_types(codes, count, types.data(), brackets.data());
+  FriBidiParType direction = FRIBIDI_PAR_ON;
+  if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &direction, levels.data())) {
+    std::ranges::fill(levels, 0);
+  }
+  return levels;
+}
+
+/// A stretch of a paragraph in one face, script and direction.
+struct Run {
+  std::size_t begin;
+  std::size_t end;
+  std::uint16_t face;
+  hb_script_t script;
+  FriBidiLevel level;
+};
+
+std::vector<Run> Runs(std::u32string_view paragraph, const std::vector<FriBidiLevel>& levels) {
+  hb_unicode_funcs_t* properties = hb_unicode_funcs_get_default();
+  std::vector<Run> characters;
+  for (std::size_t at = 0; at < paragraph.size();) {
+    const std::size_t end = NextCharacter(paragraph, at);
+    const std::u32string_view character = paragraph.substr(at, end - at);
+    hb_script_t script = HB_SCRIPT_COMMON;
+    for (const char32_t code : character) {
+      const hb_script_t own = hb_unicode_script(properties, code);
+      if (own != HB_SCRIPT_COMMON && own != HB_SCRIPT_INHERITED && own != HB_SCRIPT_UNKNOWN) {
+        script = own;
+        break;
+      }
+    }
+    characters.push_back({at, end, Font::Default().FaceFor(character), script, levels[at]});
+    at = end;
+  }
+  // Spaces, digits and punctuation belong to the script around them.
+  const auto first = std::ranges::find_if(characters, [](const Run& run) { return run.script != HB_SCRIPT_COMMON; });
+  hb_script_t script = first == characters.end() ? HB_SCRIPT_COMMON : first->script;
+  for (Run& character : characters) {
+    if (character.script == HB_SCRIPT_COMMON) character.script = script;
+    script = character.script;
+  }
+
+  std::vector<Run> runs;
+  for (const Run& character : characters) {
+    Run* last = runs.empty() ? nullptr : &runs.back();
+    if (last && last->face == character.face && last->script == character.script && last->level == character.level) {
+      last->end = character.end;
+    } else {
+      runs.push_back(character);
+    }
+  }
+  return runs;
+}
+
+/// Shapes one run and adds its letters in the order of reading.
+void AddRun(TextLayout::Shaped& shaped, std::u32string_view paragraph, std::size_t offset, const Run& run) {
+  const std::vector<ShapedGlyph> glyphs =
+      Font::Default().Shape(paragraph, run.begin, run.end, run.face, run.script, run.level % 2 == 1);
+  std::vector<std::uint32_t> starts;
+  for (const ShapedGlyph& glyph : glyphs) starts.push_back(glyph.cluster);
+  std::ranges::sort(starts);
+  starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+  if (starts.empty()) return;
+  starts.front() = static_cast<std::uint32_t>(run.begin);
+
+  std::vector<std::vector<ShapedGlyph>> perLetter(starts.size());
+  for (const ShapedGlyph& glyph : glyphs) {
+    const auto after = std::ranges::upper_bound(starts, glyph.cluster);
+    perLetter[after - starts.begin() - 1].push_back(glyph);
+  }
+  for (std::size_t k = 0; k < starts.size(); ++k) {
+    std::vector<ShapedGlyph>& own = perLetter[k];
+    const std::size_t begin = starts[k], end = k + 1 < starts.size() ? starts[k + 1] : run.end;
+    // A character that no face has shows as one box, however many codes it has.
+    const auto box = std::ranges::find(own, 0u, &ShapedGlyph::index);
+    const bool missing = box != own.end();
+    if (missing) own = {ShapedGlyph{box->face, 0, box->advance}};
+    float advance = 0;
+    for (const ShapedGlyph& glyph : own) advance += glyph.advance;
+    shaped.letters.push_back({paragraph[begin], advance, shaped.colors[offset + begin],
+                              static_cast<std::uint32_t>(offset + begin), static_cast<std::uint32_t>(end - begin),
+                              static_cast<std::uint32_t>(shaped.glyphs.size()), static_cast<std::uint32_t>(own.size()),
+                              static_cast<std::uint8_t>(run.level), missing});
+    shaped.glyphs.insert(shaped.glyphs.end(), own.begin(), own.end());
+  }
+}
+
+std::shared_ptr<const TextLayout::Shaped> Shape(std::string_view text, bool colorTags) {
+  auto shaped = std::make_shared<TextLayout::Shaped>();
+  Read(text, colorTags, *shaped);
+  const std::u32string& codes = shaped->codes;
+  for (std::size_t begin = 0; begin <= codes.size();) {
+    const std::size_t end = std::min(codes.find(U'\n', begin), codes.size());
+    const std::u32string_view paragraph = std::u32string_view(codes).substr(begin, end - begin);
+    const std::vector<FriBidiLevel> levels = Levels(paragraph);
+    for (const Run& run : Runs(paragraph, levels)) AddRun(*shaped, paragraph, begin, run);
+    if (end == codes.size()) break;
+    const auto glyphs = static_cast<std::uint32_t>(shaped->glyphs.size());
+    shaped->letters.push_back({U'\n', 0, shaped->colors[end], static_cast<std::uint32_t>(end), 1, glyphs, 0, 0, false});
+    begin = end + 1;
+  }
+  return shaped;
+}
+
+std::shared_ptr<const TextLayout::Shaped> Remembered(std::string_view text, bool colorTags) {
+  using Kept = std::list<std::pair<std::string, std::shared_ptr<const TextLayout::Shaped>>>;
+  static std::mutex mutex;
+  static Kept kept;  // The latest first.
+  static std::unordered_map<std::string_view, Kept::iterator> byText;
+
+  std::string key = (colorTags ? "1" : "0") + std::string(text);
+  const std::lock_guard lock(mutex);
+  if (const auto known = byText.find(key); known != byText.end()) {
+    kept.splice(kept.begin(), kept, known->second);
+    return known->second->second;
+  }
+  kept.emplace_front(std::move(key), Shape(text, colorTags));
+  byText.emplace(kept.front().first, kept.begin());
+  if (kept.size() > kShapedTextsKept) {
+    byText.erase(kept.back().first);
+    kept.pop_back();
+  }
+  return kept.front().second;
+}
+
+}  // namespace
+
+TextLayout::TextLayout(std::string_view text, bool colorTags) : shaped_(Remembered(text, colorTags)) {
   Wrap(std::numeric_limits<float>::infinity());
+}
+
+const std::vector<TextLayout::Letter>& TextLayout::Letters() const {
+  static const std::vector<Letter> kNone;
+  return shaped_ ? shaped_->letters : kNone;
+}
+
+const std::vector<ShapedGlyph>& TextLayout::Glyphs() const {
+  static const std::vector<ShapedGlyph> kNone;
+  return shaped_ ? shaped_->glyphs : kNone;
+}
+
+const std::u32string& TextLayout::Codes() const {
+  static const std::u32string kNone;
+  return shaped_ ? shaped_->codes : kNone;
 }
 
 void TextLayout::Wrap(float maxWidth) {
   lines_.clear();
   splitsAWord_ = false;
+  const std::vector<Letter>& letters = Letters();
   std::size_t begin = 0;
   std::size_t lastBreak = 0;
   float width = 0;
-  for (std::size_t i = 0; i < letters_.size();) {
-    const Letter& letter = letters_[i];
-    if (i > begin && CanBreakBetween(letters_[i - 1].code, letter.code)) lastBreak = i;
+  for (std::size_t i = 0; i < letters.size();) {
+    const Letter& letter = letters[i];
+    if (i > begin && CanBreakBetween(letters[i - 1].code, letter.code)) lastBreak = i;
     if (letter.code == U'\n') {
       AddLine(begin, i++);
     } else if (i > begin && letter.code != U' ' && width + letter.advance > maxWidth) {
@@ -79,22 +248,44 @@ void TextLayout::Wrap(float maxWidth) {
         splitsAWord_ = true;
       }
       std::size_t end = i;
-      while (end > begin && letters_[end - 1].code == U' ') --end;
+      while (end > begin && letters[end - 1].code == U' ') --end;
       AddLine(begin, end);
     } else {
-      width += letters_[i++].advance;
+      width += letters[i++].advance;
       continue;
     }
     begin = i;
     width = 0;
   }
-  AddLine(begin, letters_.size());
+  AddLine(begin, letters.size());
 }
 
 void TextLayout::AddLine(std::size_t begin, std::size_t end) {
   float width = 0;
-  for (std::size_t i = begin; i < end; ++i) width += letters_[i].advance;
+  for (std::size_t i = begin; i < end; ++i) width += Letters()[i].advance;
   lines_.push_back({begin, end, width});
+}
+
+std::vector<std::size_t> TextLayout::LeftToRight(const Line& line) const {
+  std::vector<std::size_t> order(line.end - line.begin);
+  std::iota(order.begin(), order.end(), line.begin);
+  const auto level = [&](std::size_t letter) { return Letters()[letter].level; };
+  int highest = 0, lowestOdd = std::numeric_limits<int>::max();
+  for (const std::size_t letter : order) {
+    highest = std::max<int>(highest, level(letter));
+    if (level(letter) % 2 == 1) lowestOdd = std::min<int>(lowestOdd, level(letter));
+  }
+  // From the deepest nesting out, each stretch at that depth or deeper turns round.
+  for (int depth = highest; depth >= lowestOdd; --depth) {
+    for (auto at = order.begin(); at != order.end();) {
+      const auto deep = [&](std::size_t letter) { return level(letter) >= depth; };
+      const auto from = std::find_if(at, order.end(), deep);
+      const auto to = std::find_if_not(from, order.end(), deep);
+      std::reverse(from, to);
+      at = to;
+    }
+  }
+  return order;
 }
 
 float TextLayout::Width() const {
