@@ -189,5 +189,34 @@ TEST_F(LevelListTest, AReplayLeavesTheWinStreakAsItWas) {
   }
 }
 
+// The counter climbs as the boards fall, but the coins are not the player's: not paid with the win, nor warned of.
+TEST_F(LevelListTest, AReplayedLevelsCoinsAreNeitherPaidNorWarnedOf) {
+  for (const std::string way : {"OnHomeClick", "OnPlayClick", "OnTutorialClick"}) {
+    SCOPED_TRACE(way);
+    Visit(20);
+    Replay(4);
+    Solve(game);
+    Await([&] { return GameManagerBase::level == 5 && !PlayController(game)->RefusesTaps(); }, "the second stage");
+    ASSERT_GT(GameManagerBase::Coin_In_Game, 0);
+    const Ref<GameManagerBase> old = *PlayController(game);
+    Pause();
+    Press(way);
+    Await([&] { return !old; }, "the level to be left at the first tap");
+  }
+
+  Visit(20);
+  const int coins = GameData::Coin();
+  Replay(4);
+  Solve(game);
+  Solve(game);
+  AwaitScene("Home");
+  Settle();
+  Press("OnPlayClick");
+  AwaitScene("Game");
+  game.Wait(3);
+  EXPECT_EQ(GameData::Coin(), coins);
+  EXPECT_EQ(GameData::Coin_In_Game(), 0);
+}
+
 }  // namespace
 }  // namespace quillon
