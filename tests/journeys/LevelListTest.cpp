@@ -173,7 +173,8 @@ TEST_F(LevelListTest, ARetryPlaysTheReplayedLevelAgain) {
 TEST_F(LevelListTest, AReplayLeavesTheWinStreakAsItWas) {
   for (const bool wins : {true, false}) {
     SCOPED_TRACE(wins ? "won" : "given up");
-    game.prefs().SetInt("ConseVic_Count", 1);
+    // Not 1, which a replay that counted as a first win would also leave.
+    game.prefs().SetInt("ConseVic_Count", 2);
     Visit(20);
     Replay(1);
     if (wins) {
@@ -185,7 +186,7 @@ TEST_F(LevelListTest, AReplayLeavesTheWinStreakAsItWas) {
     }
     AwaitScene("Home");
     Settle();
-    EXPECT_EQ(GameData::ConseVic_Count(), 1);
+    EXPECT_EQ(GameData::ConseVic_Count(), 2);
   }
 }
 
