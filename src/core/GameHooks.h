@@ -14,7 +14,8 @@ struct GameHooks {
   /// The stage in play: a stage number, or an index into `GameData::levels()` in the daily challenge and the tutorial.
   /// The play controller knows it as `GameManagerBase::level`.
   inline static int& stageInPlay = PerRun(0);
-  /// What leaving the level would cost: `GameManagerBase::Coin_In_Game` and `GameManagerBase::ConseVic_Count`.
+  /// What leaving the level would cost: the coins of `GameManagerBase::Coin_In_Game` that it would pay, and
+  /// `GameManagerBase::ConseVic_Count`.
   inline static int& coinsAtStake = PerRun(0);
   inline static int& streakAtStake = PerRun(0);
 

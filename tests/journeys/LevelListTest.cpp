@@ -173,7 +173,8 @@ TEST_F(LevelListTest, ARetryPlaysTheReplayedLevelAgain) {
 TEST_F(LevelListTest, AReplayLeavesTheWinStreakAsItWas) {
   for (const bool wins : {true, false}) {
     SCOPED_TRACE(wins ? "won" : "given up");
-    game.prefs().SetInt("ConseVic_Count", 1);
+    // Not 1, which a replay that counted as a first win would also leave.
+    game.prefs().SetInt("ConseVic_Count", 2);
     Visit(20);
     Replay(1);
     if (wins) {
@@ -185,8 +186,37 @@ TEST_F(LevelListTest, AReplayLeavesTheWinStreakAsItWas) {
     }
     AwaitScene("Home");
     Settle();
-    EXPECT_EQ(GameData::ConseVic_Count(), 1);
+    EXPECT_EQ(GameData::ConseVic_Count(), 2);
   }
+}
+
+// The counter climbs as the boards fall, but the coins are not the player's: not paid with the win, nor warned of.
+TEST_F(LevelListTest, AReplayedLevelsCoinsAreNeitherPaidNorWarnedOf) {
+  for (const std::string way : {"OnHomeClick", "OnPlayClick", "OnTutorialClick"}) {
+    SCOPED_TRACE(way);
+    Visit(20);
+    Replay(4);
+    Solve(game);
+    Await([&] { return GameManagerBase::level == 5 && !PlayController(game)->RefusesTaps(); }, "the second stage");
+    ASSERT_GT(GameManagerBase::Coin_In_Game, 0);
+    const Ref<GameManagerBase> old = *PlayController(game);
+    Pause();
+    Press(way);
+    Await([&] { return !old; }, "the level to be left at the first tap");
+  }
+
+  Visit(20);
+  const int coins = GameData::Coin();
+  Replay(4);
+  Solve(game);
+  Solve(game);
+  AwaitScene("Home");
+  Settle();
+  Press("OnPlayClick");
+  AwaitScene("Game");
+  game.Wait(3);
+  EXPECT_EQ(GameData::Coin(), coins);
+  EXPECT_EQ(GameData::Coin_In_Game(), 0);
 }
 
 }  // namespace

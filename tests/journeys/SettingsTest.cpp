@@ -1,4 +1,6 @@
+#include "drive/PlanPlayer.h"
 #include "engine/render/Image.h"
+#include "play/guide/GuideManager.h"
 #include "screens/transition/CutsceneHost.h"
 #include "support/HomeTest.h"
 #include "support/OfferTest.h"
@@ -127,6 +129,21 @@ TEST_F(SettingsInPlayTest, TheTutorialWarnsBeforeALevelIsLeftAndItsRetryLeadsBac
   Press("OnPlayClick");
   AwaitScene("Game");
   EXPECT_EQ(Stage::level, 40);
+}
+
+// The tutorial keeps no coins, so leaving it loses none.
+TEST_F(SettingsInPlayTest, TheTutorialLeavesAtOnceWhateverItsBoardsHavePaid) {
+  Play(21);
+  Pause();
+  Press("OnTutorialClick");
+  AwaitScene("Guide");
+  AwaitTurn();
+  Solve(game);
+  Await([&] { return !GuideManager::step1 && !controller().RefusesTaps(); }, "the second lesson");
+  ASSERT_GT(Stage::Coin_In_Game, 0);
+  Pause();
+  Press("OnHomeClick");
+  AwaitScene("Home");
 }
 
 TEST_F(SettingsInPlayTest, TheTestModeSwitchShowsTheDeveloperControlsAtOnce) {

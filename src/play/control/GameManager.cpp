@@ -190,9 +190,13 @@ Task GameManager::WinCheck() {
 // In the tick that saves the progress: a player who quits during the celebration keeps the coins and the streak too.
 void GameManager::SaveWinnings(bool replayed) {
   GameData::SetLastLevel(-1);
-  if (!replayed) GameData::SetConseVic_Count(ConseVic_Count + 1);
+  if (replayed) return;
+  GameData::SetConseVic_Count(ConseVic_Count + 1);
   GameData::SetCoin_In_Game(Coin_In_Game);
 }
+
+// A level replayed from the list pays nothing, so its coins are not lost with a leave either.
+bool GameManager::PaysCoins() const { return !GameData::IsReplay(level); }
 
 Task GameManager::GoHome() {
   co_await CoverScreen();

@@ -24,6 +24,7 @@ class GameManager : public GameManagerBase {
   void OnCreate() override;
   void OnFirstFrame() override;
   Task WinCheck() override;
+  bool PaysCoins() const override;
 
   /// Reads the stage's file and makes it the stage in play; false, with one error logged, if it is unusable.
   bool LoadStage();
@@ -34,7 +35,7 @@ class GameManager : public GameManagerBase {
   void OnNextLevel();
   void OnResetClick();
   void JumpToStage();
-  /// A level replayed from the list leaves the win streak as it was.
+  /// A level replayed from the list leaves the win streak as it was, and keeps no coins.
   void SaveWinnings(bool replayed);
   Task GoHome();
   void Back();

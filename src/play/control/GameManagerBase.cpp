@@ -59,6 +59,7 @@ void GameManagerBase::BeginStage(LevelData stage) {
   // A cleared stage's coins stay with the level; one started again gives its own back, to pay them anew.
   if (completeCount != target) SettleGolds(0);
   levelGolds_ = Coin_In_Game;
+  StakeGolds();
   ShowGolds(Coin_In_Game);
   levelData = std::move(stage);
   record = {levelData};

@@ -61,7 +61,7 @@ class GameManagerBase : public Component {
   /// An intro, an undo, a popup or a flying reward holds up taps, boosters and clocks.
   inline static bool& gameAnimShow = PerRun(true);
   /// The coins of this level: those of its stages already won, and those of this stage's boards that are down.
-  inline static int& Coin_In_Game = GameHooks::coinsAtStake;
+  inline static int& Coin_In_Game = PerRun(0);
   /// The win streak with which this level began.
   inline static int& ConseVic_Count = GameHooks::streakAtStake;
   /// The two booster modes.
@@ -116,6 +116,8 @@ class GameManagerBase : public Component {
   static void ShowResult(PopupType type);
 
   virtual Task WinCheck() = 0;
+  /// The level's coins are the player's with its win, and lost with a leave. Not so in a tutorial or a replay.
+  virtual bool PaysCoins() const { return true; }
   virtual void BeforeExchange() {}
   virtual void BeforeUndo() {}
 
@@ -152,6 +154,8 @@ class GameManagerBase : public Component {
   /// Works `Coin_In_Game` out again from the boards that are down, each once.
   void CountGolds();
   void SettleGolds(int stageCoins);
+  /// Tells the warning card what a leave would cost.
+  void StakeGolds() const;
   /// The counter climbs as the coins land, but never past what the level has earned.
   void ShowGolds(int count);
   void AddGoldsGo();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/EventManager.h"
+#include "core/GameHooks.h"
 #include "core/Prefab.h"
 #include "core/sound/SoundManager.h"
 #include "engine/render/Text.h"
@@ -26,6 +27,7 @@ float CoinX(float boardX, int coin) {
 
 void GameManagerBase::InitGold() {
   levelGolds_ = Coin_In_Game = 0;
+  StakeGolds();
   ShowGolds(0);
   EventManager::StartListening("GoldAdd_Go", this, &GameManagerBase::AddGoldsGo);
   EventManager::StartListening("GoldAdd_Block", this, &GameManagerBase::OnBlockGoldAdd);
@@ -44,8 +46,11 @@ void GameManagerBase::CountGolds() {
 
 void GameManagerBase::SettleGolds(int stageCoins) {
   Coin_In_Game = levelGolds_ + stageCoins;
+  StakeGolds();
   ShowGolds(std::min(shownGolds_, Coin_In_Game));
 }
+
+void GameManagerBase::StakeGolds() const { GameHooks::coinsAtStake = PaysCoins() ? Coin_In_Game : 0; }
 
 void GameManagerBase::ShowGolds(int count) {
   shownGolds_ = count;

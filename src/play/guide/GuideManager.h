@@ -24,6 +24,7 @@ class GuideManager : public GameManagerBase {
   void OnCreate() override { Init(); }
   void OnFirstFrame() override;
   Task WinCheck() override;
+  bool PaysCoins() const override { return false; }
   /// Answers whether the lesson could be read.
   bool BeginLesson(int index);
 };
