@@ -42,7 +42,6 @@ struct PicturePiece : Piece<PicturePiece, Image> {
   /// It stops taps from reaching what lies behind.
   PicturePiece Blocking() const { return (*this)->raycastTarget = true, self(); }
   /// A large picture that grows or fades in, whose first frames nobody misses, need not hold them up.
-  PicturePiece MayComeLate() const { return (*this)->mayComeLate = true, self(); }
 };
 
 /// Lettering shrinks to stay in its box, which is 900 wide and one line high until it is changed.
