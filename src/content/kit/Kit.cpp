@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "screens/widgets/AFXButton.h"
 #include "screens/widgets/ButtonScale.h"
+#include "screens/widgets/DataHolders.h"
 #include "screens/widgets/TweenBySelf.h"
 
 namespace quillon::kit {
@@ -24,8 +25,19 @@ const HueLook& LookOf(Hue hue) {
   return looks[hue];
 }
 
+template <class Kind>
+ButtonPiece TapAreaOf(Node& parent, float width, float height) {
+  Node& node = parent.Child("Button").Sized(width, height);
+  PicturePiece(node.Add<Image>()).Tinted({1, 1, 1, 0}).Blocking();
+  auto& button = node.Add<Kind>();
+  node.Add<AFXButton>();
+  node.Add<ButtonScale>().tarScl = 0.92f;
+  return ButtonPiece(button);
+}
+
+/// A button with a coloured face.
 ButtonPiece Faced(Node& parent, const std::string& face, float width, float height) {
-  const ButtonPiece button = TapArea(parent, width, height);
+  const ButtonPiece button = TapAreaOf<BtnColor>(parent, width, height);
   auto& image = *button.node().Get<Image>();
   image.sprite = Sprite::Load("Sprites/UI/" + face);
   image.color = kWhite;
@@ -105,12 +117,7 @@ LabelPiece Lettering(Node& parent, std::string text) {
 }
 
 ButtonPiece TapArea(Node& parent, float width, float height) {
-  Node& node = parent.Child("Button").Sized(width, height);
-  PicturePiece(node.Add<Image>()).Tinted({1, 1, 1, 0}).Blocking();
-  auto& button = node.Add<quillon::Button>();
-  node.Add<AFXButton>();
-  node.Add<ButtonScale>().tarScl = 0.92f;
-  return ButtonPiece(button);
+  return TapAreaOf<quillon::Button>(parent, width, height);
 }
 
 ButtonPiece Button(Node& parent, Hue hue) { return Faced(parent, "button_" + LookOf(hue).name, 440, 150); }
