@@ -5,7 +5,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "screens/widgets/AFXButton.h"
 #include "screens/widgets/ButtonScale.h"
+#include "screens/widgets/CircleOutline.h"
 #include "screens/widgets/DataHolders.h"
+#include "screens/widgets/TextGradient.h"
 #include "screens/widgets/TweenBySelf.h"
 
 namespace quillon::kit {
@@ -67,6 +69,19 @@ LabelPiece LabelPiece::Ink(Color color) const {
 LabelPiece LabelPiece::Outlined(Color outline) const {
   (*this)->color = kWhite;
   (*this)->outline = outline;
+  return self();
+}
+
+LabelPiece LabelPiece::Gilded(Color bottom, Color outline, float reach) const {
+  auto& gradient = node().Add<TextGradient>();
+  gradient.startColor = kWhite;
+  gradient.endColor = bottom;
+  // After the gradient, so that the copies behind the letters keep the outline's colour.
+  auto& ring = node().Add<CircleOutline>();
+  ring.effectColor = outline;
+  ring.effectDistance = {reach, reach};
+  ring.SetFirstSample(8);
+  ring.SetSampleIncrement(8);
   return self();
 }
 
