@@ -13,7 +13,7 @@ namespace {
 /// Bilinear sampling stays smooth up to about this many texels a pixel.
 constexpr float kMostTexelsPerPixel = 1.7f;
 /// Textures that are not on screen are kept, in case they come back, up to this much memory.
-constexpr std::size_t kIdleBytes = 24 << 20;
+constexpr std::size_t kIdleBytes = 40 << 20;
 /// The atlas starts afresh when it is this full, in pages, unless a single frame needs nearly that much.
 constexpr float kAtlasLimit = 0.9f;
 constexpr float kAtlasHeadroom = 0.4f;
