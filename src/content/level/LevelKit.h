@@ -17,8 +17,6 @@ namespace quillon::kit {
 void TransitionAhead(Node& scene);
 /// The same for the celebration of a won stage.
 void CelebrationAhead(Node& scene);
-/// The same for the banner that opens each stage.
-void StageBannerAhead(Node& scene);
 
 /// A reward cell whose node is scaled so that the icon is `size` across. Without a kind it is blank until `Init`.
 BoosterItem& RewardCell(Node& parent, float size, RewardType_In kind = RewardType_In::Null, int count = 0);

@@ -1,6 +1,5 @@
 #include "content/Registry.h"
-#include "content/level/LevelKit.h"
-#include "engine/render/PicturesAhead.h"
+#include "content/kit/Kit.h"
 #include "screens/level/NewGameShowPopup.h"
 
 namespace quillon {
@@ -38,14 +37,6 @@ void BuildStageBanner(Node& root) {
 }
 
 }  // namespace
-
-void kit::StageBannerAhead(Node& scene) {
-  auto& ahead = scene.Child("StageBannerPictures").Add<PicturesAhead>();
-  for (const char* picture : {"strip", "burst", "veil"}) {
-    for (const Sprite& sprite : NormalAndHard(picture)) ahead.sprites.push_back(sprite);
-  }
-  ahead.sprites.push_back(Sprite::Load("Sprites/Icon/skull"));
-}
 
 void RegisterStageBanner(Templates& templates) { templates.Add("Prefabs/Popup/NewGameShow", BuildStageBanner); }
 

@@ -90,7 +90,6 @@ void BuildGame(Node& root) {
   GamePanel& panel = play.panel;
   play.controller.gp = panel;
   kit::CelebrationAhead(root);
-  kit::StageBannerAhead(root);
   AddLevelLabel(panel);
   AddClock(panel);
   kit::BoosterBar(panel, {PropType::Undo, PropType::Screwdriver, PropType::Bomb_Block, PropType::Reset});
