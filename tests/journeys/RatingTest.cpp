@@ -37,7 +37,7 @@ class RatingTest : public HomeTest {
 
 TEST_F(RatingTest, FiveStarsLeadToTheStoreAndThenToTheSignIn) {
   WinLevelThree();
-  for (const char* button : {"OnStarBtnClick:4", "OnRateBtnClick", "OnESCBtnClick"}) game.Press(button);
+  for (const char* button : {"OnStarBtnClick:4", "OnRateBtnClick", "OnDeclineClick"}) game.Press(button);
   AwaitIntro();
   ASSERT_EQ(TopPopup(), "Rate") << "taps during the intro do not count";
 
@@ -80,7 +80,7 @@ TEST_F(RatingTest, OnlyTheCloseButtonIsAnAnswerAndTheFourthChanceNeverComes) {
   ASSERT_TRUE(RatePopup::Open());
   AwaitPopup("Rate");
   AwaitIntro();
-  Press("OnESCBtnClick");
+  Press("OnDeclineClick");
   game.Wait(1);
   EXPECT_THAT(Answers(), ElementsAre("Cannel"));
 

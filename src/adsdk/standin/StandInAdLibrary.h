@@ -93,7 +93,8 @@ class StandInAdLibrary : public utility::AdLibrary {
     const std::lock_guard lock(mutex_);
     return change(shared_);
   }
-  /// Calls back after that many steps, or never.
+  /// Calls back at the end of a step, or never: 0 and 1 both mean the first step to end (the one under way, when
+  /// called from within a step), and each tick beyond 1 one step later.
   void CallBack(std::optional<int> ticks, std::function<void()> callback);
   void ReportLoad(std::shared_ptr<utility::AdViewListener> listener);
   std::shared_ptr<utility::InterstitialAdListener> ListenerOf(AdCard card);

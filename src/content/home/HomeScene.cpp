@@ -156,6 +156,7 @@ void BuildHome(Node& root) {
   const kit::ScreenParts screen = kit::Screen(root);
   Node& panel = screen.panel;
   screen.overlay.Add<CutsceneHost>();
+  kit::TransitionAhead(root);
   // Last in the scene, so that everything is ready when it makes its entry.
   auto& home = root.Child("Home").Add<Home>();
   auto& idle = panel.Add<HomeBtnsAnimation>();

@@ -5,6 +5,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "screens/widgets/AFXButton.h"
 #include "screens/widgets/ButtonScale.h"
+#include "screens/widgets/CircleOutline.h"
+#include "screens/widgets/DataHolders.h"
+#include "screens/widgets/TextGradient.h"
 #include "screens/widgets/TweenBySelf.h"
 
 namespace quillon::kit {
@@ -24,8 +27,19 @@ const HueLook& LookOf(Hue hue) {
   return looks[hue];
 }
 
+template <class Kind>
+ButtonPiece TapAreaOf(Node& parent, float width, float height) {
+  Node& node = parent.Child("Button").Sized(width, height);
+  PicturePiece(node.Add<Image>()).Tinted({1, 1, 1, 0}).Blocking();
+  auto& button = node.Add<Kind>();
+  node.Add<AFXButton>();
+  node.Add<ButtonScale>().tarScl = 0.92f;
+  return ButtonPiece(button);
+}
+
+/// A button with a coloured face.
 ButtonPiece Faced(Node& parent, const std::string& face, float width, float height) {
-  const ButtonPiece button = TapArea(parent, width, height);
+  const ButtonPiece button = TapAreaOf<BtnColor>(parent, width, height);
   auto& image = *button.node().Get<Image>();
   image.sprite = Sprite::Load("Sprites/UI/" + face);
   image.color = kWhite;
@@ -55,6 +69,19 @@ LabelPiece LabelPiece::Ink(Color color) const {
 LabelPiece LabelPiece::Outlined(Color outline) const {
   (*this)->color = kWhite;
   (*this)->outline = outline;
+  return self();
+}
+
+LabelPiece LabelPiece::Gilded(Color bottom, Color outline, float reach) const {
+  auto& gradient = node().Add<TextGradient>();
+  gradient.startColor = kWhite;
+  gradient.endColor = bottom;
+  // After the gradient, so that the copies behind the letters keep the outline's colour.
+  auto& ring = node().Add<CircleOutline>();
+  ring.effectColor = outline;
+  ring.effectDistance = {reach, reach};
+  ring.SetFirstSample(8);
+  ring.SetSampleIncrement(8);
   return self();
 }
 
@@ -105,12 +132,7 @@ LabelPiece Lettering(Node& parent, std::string text) {
 }
 
 ButtonPiece TapArea(Node& parent, float width, float height) {
-  Node& node = parent.Child("Button").Sized(width, height);
-  PicturePiece(node.Add<Image>()).Tinted({1, 1, 1, 0}).Blocking();
-  auto& button = node.Add<quillon::Button>();
-  node.Add<AFXButton>();
-  node.Add<ButtonScale>().tarScl = 0.92f;
-  return ButtonPiece(button);
+  return TapAreaOf<quillon::Button>(parent, width, height);
 }
 
 ButtonPiece Button(Node& parent, Hue hue) { return Faced(parent, "button_" + LookOf(hue).name, 440, 150); }

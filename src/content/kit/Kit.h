@@ -42,7 +42,6 @@ struct PicturePiece : Piece<PicturePiece, Image> {
   /// It stops taps from reaching what lies behind.
   PicturePiece Blocking() const { return (*this)->raycastTarget = true, self(); }
   /// A large picture that grows or fades in, whose first frames nobody misses, need not hold them up.
-  PicturePiece MayComeLate() const { return (*this)->mayComeLate = true, self(); }
 };
 
 /// Lettering shrinks to stay in its box, which is 900 wide and one line high until it is changed.
@@ -58,6 +57,9 @@ struct LabelPiece : Piece<LabelPiece, Text> {
   /// White letters with an outline.
   LabelPiece Outlined(Color outline) const;
   LabelPiece Outlined(Hue hue = Blue) const { return Outlined(Shade(hue)); }
+  /// Large letters that turn from white at their tops to `bottom`, in a round outline of `outline` that reaches
+  /// `reach` all round.
+  LabelPiece Gilded(Color bottom, Color outline, float reach) const;
   /// Starts, or ends, at the label's position.
   LabelPiece Left() const { return (*this)->alignment.x = 0, Pivoted(anchor::kLeft); }
   LabelPiece Right() const { return (*this)->alignment.x = 1, Pivoted(anchor::kRight); }

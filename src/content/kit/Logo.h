@@ -4,11 +4,12 @@
 
 namespace quillon::kit {
 
+inline constexpr std::string_view kLogoPicture = "Logo/logo";
+
 /// The emblem with the game's name on its plate, 640 x 560.
 inline PicturePiece Logo(Node& parent) {
-  const PicturePiece logo = Picture(parent, "Logo/logo");
-  const LabelPiece name = Lettering(logo, "Quillon").Font(124).Width(480).Outlined(Rgb(0x5a2f12)).At(0, -128);
-  name->gradient = CornerColors::Vertical(kWhite, Rgb(0xffd76a));
+  const PicturePiece logo = Picture(parent, kLogoPicture);
+  Lettering(logo, "Quillon").Font(124).Width(480).At(0, -128).Gilded(Rgb(0xffd76a), Rgb(0x5a2f12), 11);
   return logo;
 }
 

@@ -13,6 +13,11 @@ struct LetterTitle;
 /// The parts of the level's popups that other screens place too. Move one by its `node()`.
 namespace quillon::kit {
 
+/// Has the scene read the large pictures of the covering scene change while it loads (see PicturesAhead).
+void TransitionAhead(Node& scene);
+/// The same for the celebration of a won stage.
+void CelebrationAhead(Node& scene);
+
 /// A reward cell whose node is scaled so that the icon is `size` across. Without a kind it is blank until `Init`.
 BoosterItem& RewardCell(Node& parent, float size, RewardType_In kind = RewardType_In::Null, int count = 0);
 

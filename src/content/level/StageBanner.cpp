@@ -28,8 +28,8 @@ void BuildStageBanner(Node& root) {
   popup.myAllMask = strip;
   popup.myBGImage = kit::Picture(strip, "Banner/strip_normal").Stretched();
 
-  const kit::LabelPiece text = kit::Lettering(strip).Font(124).Width(660).Outlined(Rgb(0x1d1660)).At(0, 8);
-  text->gradient = CornerColors::Vertical(kWhite, Rgb(0xffe27a));
+  const kit::LabelPiece text =
+      kit::Lettering(strip).Font(124).Width(660).At(0, 8).Gilded(Rgb(0xffe27a), Rgb(0x1d1660), 11);
   popup.myNormalText = text;
   popup.myNormalText2 = kit::Lettering(strip).Font(90).Width(870).Hidden();
   popup.infrom_1 = kit::Icon(strip, "skull", 104).Turned(10);

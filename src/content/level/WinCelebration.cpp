@@ -1,6 +1,7 @@
 #include "content/Registry.h"
 #include "content/level/LevelKit.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PicturesAhead.h"
 #include "engine/tween/Animator.h"
 #include "screens/level/GameOverPopup.h"
 #include "screens/widgets/Followers.h"
@@ -15,6 +16,10 @@ constexpr float kLanded = 1;
 constexpr float kFalls = 3;
 /// The title stays readable in front of the confetti that the panel adds.
 constexpr int kTitleOrder = 200;
+constexpr std::string_view kIcons = "Banner/win_icons";
+/// Those of its pictures that are large or come in its first frames, which its scene reads ahead.
+constexpr std::string_view kPictures[] = {kIcons,        "Banner/plank_teal", "Banner/plank_red", "Banner/laurel",
+                                          "Icon/trophy", "Icon/star",         "UI/rays"};
 
 void Animate(Node& node, std::vector<Track> tracks) { node.Add<Animator>().clips = {{"Show", std::move(tracks)}}; }
 
@@ -98,7 +103,7 @@ void BuildGameOver(Node& root) {
   Animate(backdrop, {{backdrop, Track::kAlpha, {{0, 0}, {0.3f, 1}}}});
   backdrop.Add<CanvasGroup>();
   popup.Mask = kit::Fill(backdrop, Rgb(0x24135c, 0.9f)).Blocking();
-  popup.WinIcons = kit::Picture(backdrop, "Banner/win_icons").MayComeLate();
+  popup.WinIcons = kit::Picture(backdrop, kIcons);
   popup.oriPos = backdrop.Child("DriftStart").At(-80, -130);
   popup.tarPos = backdrop.Child("DriftEnd").At(1500, 2400);
 
@@ -120,6 +125,12 @@ void BuildGameOver(Node& root) {
 }
 
 }  // namespace
+
+void kit::CelebrationAhead(Node& scene) {
+  auto& ahead = scene.Child("CelebrationPictures").Add<PicturesAhead>();
+  for (const std::string_view picture : kPictures)
+    ahead.sprites.push_back(Sprite::Load("Sprites/" + std::string(picture)));
+}
 
 void RegisterWinCelebration(Templates& templates) { templates.Add("Prefabs/Popup/GameOver", BuildGameOver); }
 

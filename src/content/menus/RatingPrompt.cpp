@@ -36,10 +36,8 @@ void BuildStars(RatePopup& popup, Node& tray) {
 void BuildRate(Node& root) {
   auto& popup = root.Add<RatePopup>();
   const auto frame = kit::PopupFrame(popup, "rate_title", {960, 1160});
-  TapHandler decline = HANDLER(popup, OnDeclineClick);
-  decline.name = frame.close->HandlerName();
   frame.close->RemoveAllListeners();
-  frame.close.OnTap(decline);
+  frame.close.OnTap(HANDLER(popup, OnDeclineClick));
 
   kit::Rays(frame, 420).At(0, 280);
   kit::Icon(frame, "trophy", 260).At(0, 280);

@@ -1,6 +1,7 @@
 // The scenes "Game" and "Guide".
 
 #include "content/Registry.h"
+#include "content/level/LevelKit.h"
 #include "content/play/PlayScene.h"
 #include "engine/Engine.h"
 #include "engine/platform/DeploymentSettings.h"
@@ -88,6 +89,7 @@ void BuildGame(Node& root) {
   const kit::PlayScene<Game, GameManager, GamePanel> play(root);
   GamePanel& panel = play.panel;
   play.controller.gp = panel;
+  kit::CelebrationAhead(root);
   AddLevelLabel(panel);
   AddClock(panel);
   kit::BoosterBar(panel, {PropType::Undo, PropType::Screwdriver, PropType::Bomb_Block, PropType::Reset});

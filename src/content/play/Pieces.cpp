@@ -10,6 +10,7 @@
 #include "play/pieces/Hole.h"
 #include "play/pieces/Key.h"
 #include "play/pieces/Layers.h"
+#include "screens/widgets/DataHolders.h"
 
 namespace quillon {
 namespace {
@@ -107,6 +108,7 @@ void BuildBoard(Node& root, const std::string& name, const BoardShape& shape) {
 // The screw's node is its pivot, part-way down the thread; the head sits so that it is centred on the hole when seated.
 void BuildScrew(Hole& hole) {
   Node& screw = hole.node().Child("Screw").At(0, Hole::kSeatedY);
+  screw.Add<Screw1>();
   Node& head = screw.Child("Head").At(0, -Hole::kSeatedY);
   hole.screwTrs = screw;
 

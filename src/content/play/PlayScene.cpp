@@ -1,5 +1,6 @@
 #include "content/play/PlayScene.h"
 
+#include "content/level/LevelKit.h"
 #include "engine/render/DrawShift.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -121,6 +122,7 @@ void AddPlayBasics(Node& root, const ScreenParts& screen, PlaySceneCtrl& scene, 
   panel.bombParticel_Material = {Rgb(0xff6a55), Rgb(0xffcf33), Rgb(0x2fb9d0), Rgb(0x8fe04f),
                                  Rgb(0xa468e8), Rgb(0xffa8d2), Rgb(0x3f7cf0), Rgb(0xff9a2e)};
   root.Add<CutsceneHost>();
+  kit::TransitionAhead(root);
 
   AddWoodenPanel(root, controller, panel);
   AddCoinCounter(controller, panel);

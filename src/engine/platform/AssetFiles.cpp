@@ -12,7 +12,14 @@ namespace fs = std::filesystem;
 
 AssetFiles::AssetFiles(const std::string& overrideDir) {
   if (!overrideDir.empty()) roots_.push_back(fs::absolute(overrideDir).string());
-  const fs::path buildDir = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+  const fs::path programDir = fs::read_symlink("/proc/self/exe").parent_path();
+  std::error_code ignored;
+  if (const fs::path installed = (programDir / QUILLON_ASSETS_FROM_PROGRAM).lexically_normal();
+      fs::is_directory(installed, ignored)) {
+    roots_.push_back(installed.string());
+    return;
+  }
+  const fs::path buildDir = programDir.parent_path();
   roots_.push_back((buildDir / "assets").string());
   roots_.push_back((buildDir.parent_path() / "assets").string());
 }

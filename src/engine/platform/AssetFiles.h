@@ -10,7 +10,8 @@ namespace quillon {
 /// Finds packaged files by their path with its extension ("Level/Level_3.json"). The first root that has one wins.
 class AssetFiles {
  public:
-  /// Searches `overrideDir` if there is one, then the built assets, then their sources, both found from the executable.
+  /// Searches `overrideDir` if there is one, then the installed assets if the executable is installed, else the
+  /// built assets and then their sources, all found from the executable.
   explicit AssetFiles(const std::string& overrideDir = {});
 
   /// The file's place on disk, or none.

@@ -104,12 +104,8 @@ void Image::Paint(const PaintContext& context, Mesh& mesh) const {
     pictureSize = sprite.size * scale;
   }
   const Vec2 pixels = pictureSize * context.pixelsPerUnit;
-  const std::optional<Region> found = !sprite ? context.pictures.White()
-                                      : mayComeLate
-                                          ? context.pictures.PictureOnceRead(sprite.texture, pixels, context.tilted)
-                                          : context.pictures.Picture(sprite.texture, pixels, context.tilted);
-  if (!found) return;
-  const Region& region = *found;
+  const Region region =
+      !sprite ? context.pictures.White() : context.pictures.Picture(sprite.texture, pixels, context.tilted);
 
   const float amount = std::min(fillAmount, 1.0f);
   if (amount < 1 && (fill == Fill::Clockwise || fill == Fill::CounterClockwise)) {

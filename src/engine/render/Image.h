@@ -24,9 +24,6 @@ class Image : public Graphic {
   float fillAmount = 1;
   /// Whether a sliced picture's middle shows; a shadow under something solid need not fill it.
   bool fillCenter = true;
-  /// For a large picture that grows or fades in: the window's frames leave it out, rather than wait, while its file
-  /// is first read on another thread, which takes a few of them. A captured frame waits for it.
-  bool mayComeLate = false;
 
   /// Gives the node the size of the sprite.
   void SetNativeSize();

@@ -86,9 +86,7 @@ OffscreenSurface::OffscreenSurface() = default;
 
 OffscreenSurface::~OffscreenSurface() = default;
 
-void OffscreenSurface::Draw(const Engine& engine) { DrawFrame(engine, false); }
-
-void OffscreenSurface::DrawFrame(const Engine& engine, bool waitForLatePictures) {
+void OffscreenSurface::Draw(const Engine& engine) {
   if (!context_) {
     auto context = std::make_unique<Context>();
     context->Open(engine.platform().Files());
@@ -96,15 +94,14 @@ void OffscreenSurface::DrawFrame(const Engine& engine, bool waitForLatePictures)
   }
   SDL_GL_MakeCurrent(context_->window, context_->gl);
   context_->Resize(engine.camera().ScreenSize());
-  context_->renderer->Draw(engine, {0, 0},
-                           waitForLatePictures ? Renderer::LatePictures::Wait : Renderer::LatePictures::LeaveOut);
+  context_->renderer->Draw(engine);
   Finish();
 }
 
 void OffscreenSurface::Finish() { glFinish(); }
 
 Bitmap OffscreenSurface::Capture(const Engine& engine) {
-  DrawFrame(engine, true);
+  Draw(engine);
   Bitmap frame(context_->size.x, context_->size.y);
   glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
   for (int y = 0; y < frame.height / 2; ++y) {

@@ -21,7 +21,7 @@ class OffscreenSurface {
   void Draw(const Engine& engine);
   /// Waits until all that has been drawn on the surface is finished.
   static void Finish();
-  /// Draws a frame, with every picture in it, and reads it back.
+  /// Draws a frame and reads it back.
   Bitmap Capture(const Engine& engine);
   /// Draws a frame into a PNG file. Throws if the file cannot be written.
   void SavePng(const Engine& engine, const std::string& file);
@@ -31,7 +31,6 @@ class OffscreenSurface {
 
  private:
   struct Context;
-  void DrawFrame(const Engine& engine, bool waitForLatePictures);
 
   std::unique_ptr<Context> context_;
 };

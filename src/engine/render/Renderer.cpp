@@ -5,9 +5,11 @@
 
 #include "engine/Engine.h"
 #include "engine/render/CollectGraphics.h"
+#include "engine/render/PicturesAhead.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/Batcher.h"
 #include "engine/render/gl/PictureCache.h"
+#include "engine/scene/Camera.h"
 
 namespace quillon {
 namespace {
@@ -40,19 +42,23 @@ struct Renderer::Device {
 
   Batcher batcher;
   PictureCache pictures;
+  /// The scene of the last frame.
+  Ref<Node> scene;
 };
 
 /// Turns the graphics of one frame into batches.
 class Renderer::Frame {
  public:
-  Frame(Device& device, const Engine& engine)
-      : batcher_(device.batcher),
+  Frame(Device& device, const Engine& engine, bool newScene)
+      : newScene_(newScene),
+        batcher_(device.batcher),
         pictures_(device.pictures),
         view_(engine.camera().ViewRect()),
         pixelsPerUnit_(engine.camera().ScreenSize().y / view_.Size().y),
         time_(engine.Time()) {}
 
   void AddAll(std::vector<PlacedGraphic> graphics) {
+    ReadAhead();
     PrepareNewPictures(graphics);
     std::erase_if(graphics, [&](const PlacedGraphic& placed) {
       const auto* mask = dynamic_cast<const SpriteMask*>(placed.graphic);
@@ -64,32 +70,65 @@ class Renderer::Frame {
   }
 
  private:
-  /// Has the pictures that show for the first time read side by side.
+  /// At the largest size, and at their own on a canvas of the screen's size.
+  void ReadAhead() {
+    std::vector<std::pair<TexturePtr, Vec2>> ahead;
+    for (const PicturesAhead* holder : PicturesAhead::All()) {
+      for (const Sprite& sprite : holder->sprites) {
+        ahead.emplace_back(sprite.texture, sprite.size * pixelsPerUnit_ / Camera::kCanvasUnitsPerWorldUnit);
+      }
+    }
+    pictures_.ReadAhead(ahead);
+  }
+
+  /// Has the pictures that show for the first time read side by side. The first frame of a scene, which loads it,
+  /// reads all that its graphics hold, so that those which grow or fade in later come without waiting.
   void PrepareNewPictures(const std::vector<PlacedGraphic>& graphics) {
     std::vector<TexturePtr> shown;
     for (const PlacedGraphic& placed : graphics) {
       const auto* image = dynamic_cast<const Image*>(placed.graphic);
       // Most frames show only pictures already read, which costs a look-up each.
       if (!image || !image->sprite || !pictures_.IsUnread(*image->sprite.texture)) continue;
-      if (image->color.a * placed.alpha < kInvisibleAlpha) continue;
-      if (image->mayComeLate && !pictures_.WaitsForLatePictures()) continue;
-      if (image->WorldBounds().Overlaps(view_)) shown.push_back(image->sprite.texture);
+      // Later, a picture read for a graphic that is not drawn, such as one still at scale 0, would be dropped
+      // unseen, and read again in every frame until it shows.
+      if (const std::optional<Rect> window = newScene_ ? view_ : WindowOf(placed);
+          window && image->WorldBounds().Overlaps(*window)) {
+        shown.push_back(image->sprite.texture);
+      }
     }
     pictures_.Prepare(std::move(shown));
   }
 
-  void Add(const PlacedGraphic& placed) {
-    const Graphic& graphic = *placed.graphic;
-    const Material::Properties material = graphic.material ? graphic.material->properties : Material::Properties{};
-    const Color tint = material.color * Color(1, 1, 1, placed.alpha);
-    if (graphic.color.a * tint.a < kInvisibleAlpha || material.reveal <= 0 || material.clip >= 1) return;
+  static Material::Properties MaterialOf(const Graphic& graphic) {
+    return graphic.material ? graphic.material->properties : Material::Properties{};
+  }
 
+  /// Where the graphic may show, or none if it cannot show at all: it is see-through, hidden by its material,
+  /// flattened to nothing, or clipped away.
+  std::optional<Rect> WindowOf(const PlacedGraphic& placed) const {
+    const Graphic& graphic = *placed.graphic;
+    const Material::Properties material = MaterialOf(graphic);
+    if (graphic.color.a * material.color.a * placed.alpha < kInvisibleAlpha || material.reveal <= 0 ||
+        material.clip >= 1) {
+      return std::nullopt;
+    }
+    const Mat4 world = graphic.MeshToWorld();
+    if (!(std::abs(glm::determinant(glm::mat2(Vec2(world[0]), Vec2(world[1])))) > 0)) return std::nullopt;
     const Rect window =
         placed.clip ? Rect{glm::max(view_.min, placed.clip->min), glm::min(view_.max, placed.clip->max)} : view_;
-    if (window.Size().x <= 0 || window.Size().y <= 0 || !Build(placed, window, shape_)) return;
+    if (window.Size().x <= 0 || window.Size().y <= 0) return std::nullopt;
+    return window;
+  }
+
+  void Add(const PlacedGraphic& placed) {
+    const Graphic& graphic = *placed.graphic;
+    const Material::Properties material = MaterialOf(graphic);
+    const Color tint = material.color * Color(1, 1, 1, placed.alpha);
+    const std::optional<Rect> window = WindowOf(placed);
+    if (!window || !Build(placed, *window, shape_)) return;
 
     DrawState state;
-    if (placed.clip) state.scissor = InPixels(window);
+    if (placed.clip) state.scissor = InPixels(*window);
     if (graphic.maskInteraction != MaskInteraction::None) {
       const bool inside = graphic.maskInteraction == MaskInteraction::VisibleInside;
       if (StampMasks(placed.order)) {
@@ -205,6 +244,7 @@ class Renderer::Frame {
     return {min, max - min};
   }
 
+  const bool newScene_;
   Batcher& batcher_;
   PictureCache& pictures_;
   const Rect view_;
@@ -223,10 +263,12 @@ Renderer::Renderer(const AssetFiles& files) : device_(std::make_unique<Device>(f
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const Engine& engine, glm::ivec2 origin, LatePictures late) {
-  device_->pictures.BeginFrame(late == LatePictures::Wait);
+void Renderer::Draw(const Engine& engine, glm::ivec2 origin) {
+  device_->pictures.BeginFrame();
   device_->batcher.Reset();
-  Frame(*device_, engine).AddAll(CollectGraphics(engine));
+  const bool newScene = device_->scene != &engine.scene();
+  device_->scene = &engine.scene();
+  Frame(*device_, engine, newScene).AddAll(CollectGraphics(engine));
   Batcher::Clear();
   drawCalls_ = device_->batcher.Submit(origin, engine.camera().ScreenSize());
 }

@@ -16,11 +16,8 @@ class Renderer {
   explicit Renderer(const AssetFiles& files);
   ~Renderer();
 
-  /// What a frame does with a picture that may come late (see Image) while its file is first read.
-  enum class LatePictures { Wait, LeaveOut };
-
   /// Draws the camera's screen into the bound framebuffer, with its lower left corner at `origin` and black around it.
-  void Draw(const Engine& engine, glm::ivec2 origin = {0, 0}, LatePictures late = LatePictures::Wait);
+  void Draw(const Engine& engine, glm::ivec2 origin = {0, 0});
 
   /// Of the last frame.
   int DrawCalls() const { return drawCalls_; }

@@ -34,8 +34,6 @@ void CutscensPopup::BeginCover() {
 
 void CutscensPopup::intoScens_Start() {
   BeginCover();
-  // A cover put in place at once is whole in its first frame, however long its pictures take to read.
-  for (Image* layer : node().GetAllInChildren<Image>()) layer->mayComeLate = false;
   bgCG->node().SetLocalScale(1);
   bgCG_Icon->node().SetLocalScale(0);
   bgCG_Icon->node().SetLocalRotation(kNoRotation);

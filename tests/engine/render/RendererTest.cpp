@@ -4,12 +4,12 @@
 
 #include <atomic>
 #include <chrono>
-#include <future>
 
 #include "engine/render/CollectGraphics.h"
 #include "engine/render/GraphicTweens.h"
 #include "engine/render/OffscreenSurface.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PicturesAhead.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Canvas.h"
@@ -252,35 +252,83 @@ TEST_F(RendererTest, EachPictureIsReadFromItsFileOnceHoweverItGrowsOrTurns) {
   EXPECT_EQ(reads, 2);
 }
 
-TEST_F(RendererTest, APictureThatMayComeLateHoldsUpNoWindowFrameButEveryCapture) {
-  std::promise<void> open;
-  const std::shared_future<void> gate = open.get_future().share();
-  std::atomic<bool> reading = false, read = false;
-  Image& late = Box(canvas, {0, 0}, kWhite, 400);
-  late.mayComeLate = true;
-  late.sprite = {Texture::FromFile([&] {
-                   reading = true;
-                   // Long enough to fail rather than hang if the frame waits for it.
-                   gate.wait_for(std::chrono::seconds(5));
-                   read = true;
-                   return Bitmap(8, 8, {255, 0, 0, 255});
-                 }),
-                 {8, 8}};
-  Box(canvas, {0, 600}, kBlue);
-  surface.Draw(engine);
-  EXPECT_TRUE(reading);
-  EXPECT_FALSE(read) << "the frame waited for the picture";
-  open.set_value();
-  Draw();
-  EXPECT_TRUE(Shows(0, 0, kRed));
+/// Counts the reads of pictures of 800 x 800 in one colour, large enough for pages of their own.
+class PictureFiles {
+ public:
+  Sprite Picture(Pixel pixel) {
+    return {Texture::FromFile([this, pixel] {
+              ++reads;
+              return Bitmap(800, 800, pixel);
+            }),
+            {800, 800}};
+  }
+  std::atomic<int> reads = 0;
+};
 
-  // A capture, like a shot of the screen, never leaves one out.
-  Image& other = Box(canvas, {0, -600}, kWhite);
-  other.mayComeLate = true;
-  other.sprite = {Texture::FromFile([] { return Bitmap(8, 8, {0, 255, 0, 255}); }), {8, 8}};
+TEST_F(RendererTest, PicturesListedAheadAreReadInTheFirstFrameAndKept) {
+  PictureFiles files;
+  const Sprite red = files.Picture({255, 0, 0, 255}), green = files.Picture({0, 255, 0, 255});
+  canvas.Child().Add<PicturesAhead>().sprites = {red, green};
+  Ticks(1);
+  surface.Draw(engine);
+  EXPECT_EQ(files.reads, 2);
+
+  // More idle pictures than are kept do not push them out.
+  for (int big = 0; big < 4; ++big) {
+    Image& idle = Box(canvas, {0, 0}, kWhite, 1000);
+    idle.sprite = Filled(2048, 2048);
+    surface.Draw(engine);
+    idle.node().SetActive(false);
+  }
+  // Shown at their full size, on a screen at half size, they need nothing more.
+  for (const auto& [sprite, color] : {std::pair(red, kRed), std::pair(green, kGreen)}) {
+    Image& shown = Box(canvas, {0, 0}, kWhite, 1600);
+    shown.sprite = sprite;
+    Draw();
+    EXPECT_TRUE(Shows(0, 0, color));
+    shown.node().SetActive(false);
+  }
+  EXPECT_EQ(files.reads, 2);
+}
+
+TEST_F(RendererTest, APictureIsReadWhenItFirstShowsNotWhileItIsFlattenedOrSeeThrough) {
+  surface.Draw(engine);
+  // Pictures out of use beyond what is kept: a picture read but not drawn would be dropped, and read again.
+  for (int big = 0; big < 4; ++big) {
+    Image& idle = Box(canvas, {0, 0}, kWhite, 1000);
+    idle.sprite = Filled(2048, 2048);
+    surface.Draw(engine);
+    idle.node().SetActive(false);
+  }
+  PictureFiles files;
+  Image& growing = Box(canvas, {-300, 0}, kWhite, 400);
+  growing.sprite = files.Picture({255, 0, 0, 255});
+  growing.node().Scaled(0);
+  Image& fading = Box(canvas, {300, 0}, {1, 1, 1, 0}, 400);
+  fading.sprite = files.Picture({0, 255, 0, 255});
+  for (int frame = 0; frame < 3; ++frame) surface.Draw(engine);
+  EXPECT_EQ(files.reads, 0);
+
+  growing.node().Scaled(1);
+  fading.color = kWhite;
   Draw();
-  EXPECT_TRUE(Shows(0, -600, kGreen));
-  EXPECT_TRUE(Shows(0, 600, kBlue));
+  EXPECT_EQ(files.reads, 2);
+  EXPECT_TRUE(Shows(-300, 0, kRed));
+  EXPECT_TRUE(Shows(300, 0, kGreen));
+}
+
+TEST_F(RendererTest, TheFirstFrameOfASceneReadsThePicturesThatWillGrowIntoView) {
+  PictureFiles files;
+  Image& growing = Box(canvas, {0, 0}, kWhite, 400);
+  growing.sprite = files.Picture({255, 0, 0, 255});
+  growing.node().Scaled(0);
+  Box(canvas, {0, 5000}, kWhite).sprite = files.Picture({0, 255, 0, 255});
+  surface.Draw(engine);
+  EXPECT_EQ(files.reads, 1) << "out of view, the other waits until it comes";
+  growing.node().Scaled(1);
+  Draw();
+  EXPECT_EQ(files.reads, 1);
+  EXPECT_TRUE(Shows(0, 0, kRed));
 }
 
 TEST_F(RendererTest, ParticlesFlyTrailAndEnd) {

@@ -49,7 +49,7 @@ void RunGameLoop(DesktopPlatform& platform, Engine& engine) {
     }
     for (; due > 0 && !platform.QuitRequested(); --due) engine.Tick();
     platform.Audio().SetSuspended(platform.Ads() && platform.Ads()->CoversGame());
-    renderer.Draw(engine, window.GameViewport().origin, Renderer::LatePictures::LeaveOut);
+    renderer.Draw(engine, window.GameViewport().origin);
     window.Present();
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <thread>
 
 #include "engine/render/text/Font.h"
@@ -56,7 +57,6 @@ Bitmap FirstLevelOf(Bitmap bitmap) {
 }  // namespace
 
 Region PictureCache::Picture(const TexturePtr& texture, Vec2 pixels, bool softEdge) {
-  TakeRead(texture.get());
   Entry& entry = entries_[texture.get()];
   if (entry.levels.empty()) {
     entry.source = texture;
@@ -131,11 +131,10 @@ Region PictureCache::Upload(Entry& entry, std::size_t index, bool softEdge) {
 }
 
 void PictureCache::Prepare(std::vector<TexturePtr> textures) {
-  std::erase_if(textures,
-                [&](const TexturePtr& texture) { return !IsUnread(*texture) || reading_.contains(texture.get()); });
+  std::erase_if(textures, [&](const TexturePtr& texture) { return !IsUnread(*texture); });
   std::ranges::sort(textures);
   textures.erase(std::ranges::unique(textures).begin(), textures.end());
-  if (textures.size() < 2) return;
+  if (textures.empty()) return;
 
   std::vector<std::function<Bitmap()>> readers;
   for (const TexturePtr& texture : textures) readers.push_back(texture->FileReader());
@@ -161,26 +160,12 @@ void PictureCache::Prepare(std::vector<TexturePtr> textures) {
   }
 }
 
-std::optional<Region> PictureCache::PictureOnceRead(const TexturePtr& texture, Vec2 pixels, bool softEdge) {
-  if (waitsForLate_ || !IsUnread(*texture)) return Picture(texture, pixels, softEdge);
-  const auto reading = reading_.find(texture.get());
-  if (reading == reading_.end()) {
-    reading_[texture.get()] = {
-        texture, std::async(std::launch::async, [read = texture->FileReader()] { return FirstLevelOf(read()); })};
-    return std::nullopt;
-  }
-  if (!IsDone(reading->second)) return std::nullopt;
-  return Picture(texture, pixels, softEdge);
-}
-
-void PictureCache::TakeRead(const Texture* texture) {
-  const auto reading = reading_.find(texture);
-  if (reading == reading_.end()) return;
-  Reading read = std::move(reading->second);
-  reading_.erase(reading);
-  try {
-    Install(read.texture, read.firstLevel.get());
-  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): Picture reads it again and says why
+void PictureCache::ReadAhead(const std::vector<std::pair<TexturePtr, Vec2>>& shownAt) {
+  std::vector<TexturePtr> textures;
+  for (const auto& [texture, pixels] : shownAt) textures.push_back(texture);
+  Prepare(textures);
+  for (const auto& [texture, pixels] : shownAt) {
+    for (const Vec2 size : {Vec2(std::numeric_limits<float>::max()), pixels}) Picture(texture, size, false);
   }
 }
 
@@ -190,13 +175,11 @@ bool PictureCache::IsUnread(const Texture& texture) const {
   return known == entries_.end() || known->second.levels.empty();
 }
 
-bool PictureCache::IsDone(const Reading& reading) {
-  return reading.firstLevel.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
 void PictureCache::Install(const TexturePtr& texture, Bitmap firstLevel) {
   Entry& entry = entries_[texture.get()];
   entry.source = texture;
+  // Read for this frame, it counts as shown in it: the oldest pictures not in use are the first to go.
+  entry.lastFrame = frame_;
   entry.levels.emplace_back();
   Keep(entry, entry.levels.front(), std::move(firstLevel));
 }
@@ -222,14 +205,7 @@ bool PictureCache::IsOpaque(unsigned page) const {
                              [&](const auto& item) { return std::ranges::count(item.second.opaquePages, page) > 0; });
 }
 
-void PictureCache::BeginFrame(bool waitForLatePictures) {
-  waitsForLate_ = waitForLatePictures;
-  // What was read for a graphic that has gone since is kept like any other picture, and so can be dropped.
-  std::vector<const Texture*> read;
-  for (const auto& [texture, reading] : reading_) {
-    if (IsDone(reading)) read.push_back(texture);
-  }
-  for (const Texture* texture : read) TakeRead(texture);
+void PictureCache::BeginFrame() {
   DropIdleTextures();
   if (atlasLimit_ == 0) {
     // The last frame filled an empty atlas, and so has shown how much a frame needs.

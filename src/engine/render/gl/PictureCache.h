@@ -2,7 +2,6 @@
 
 #include <array>
 #include <compare>
-#include <future>
 #include <list>
 #include <map>
 #include <optional>
@@ -36,16 +35,15 @@ class PictureCache {
   /// The copy of `texture` that suits `pixels` on screen. With `softEdge` it is surrounded by clear pixels, otherwise
   /// its edge pixels go on.
   Region Picture(const TexturePtr& texture, Vec2 pixels, bool softEdge);
-  /// Like Picture, but none while a picture read from a file is first read, on another thread, unless the frame
-  /// waits for late pictures.
-  std::optional<Region> PictureOnceRead(const TexturePtr& texture, Vec2 pixels, bool softEdge);
-  bool WaitsForLatePictures() const { return waitsForLate_; }
   /// Whether the picture is read from a file, and has not been yet.
   bool IsUnread(const Texture& texture) const;
   /// Reads side by side, on other threads, those of `textures` that are read from files and have not been seen yet.
   /// A popup or a scene that shows several large pictures at once would otherwise read them one after another in one
   /// frame. A picture that cannot be read is left for Picture to report.
   void Prepare(std::vector<TexturePtr> textures);
+  /// Reads the textures, side by side, and puts on the device their largest copies and those that suit the given
+  /// sizes on screen, unless that is done; then keeps them in this frame, as if they were shown.
+  void ReadAhead(const std::vector<std::pair<TexturePtr, Vec2>>& shownAt);
   const Glyph& Letter(const GlyphKey& key);
   /// Plain white.
   Region White();
@@ -53,7 +51,7 @@ class PictureCache {
   bool IsOpaque(unsigned page) const;
 
   /// Frees what has gone out of use. No region handed out before stays valid.
-  void BeginFrame(bool waitForLatePictures = true);
+  void BeginFrame();
   /// The memory that textures take here and on the device, apart from the atlas.
   std::size_t Bytes() const;
 
@@ -77,8 +75,6 @@ class PictureCache {
   Region Upload(Entry& entry, std::size_t index, bool softEdge);
   /// Starts the texture's entry with the largest copy, read elsewhere.
   void Install(const TexturePtr& texture, Bitmap firstLevel);
-  /// Waits for the texture's file if it is being read, and installs it.
-  void TakeRead(const Texture* texture);
   /// The pixels of that level, made again from the texture if they were given up.
   const Bitmap& PixelsOf(Entry& entry, const Texture& texture, std::size_t index);
   void Keep(Entry& entry, Level& level, Bitmap bitmap);
@@ -94,14 +90,6 @@ class PictureCache {
   std::map<GlyphKey, Glyph> glyphs_;
   std::optional<Region> white_;
   long frame_ = 0;
-  bool waitsForLate_ = true;
-  struct Reading {
-    TexturePtr texture;
-    std::future<Bitmap> firstLevel;
-  };
-  std::unordered_map<const Texture*, Reading> reading_;
-
-  static bool IsDone(const Reading& reading);
 };
 
 }  // namespace quillon
