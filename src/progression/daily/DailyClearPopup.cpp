@@ -36,9 +36,7 @@ void DailyClearPopup::Record(int stars) {
   GetReward();
 }
 
-void DailyClearPopup::OnPopupShow() {
-  Start(EnterAnim());
-}
+void DailyClearPopup::OnPopupShow() { Start(EnterAnim()); }
 
 void DailyClearPopup::GetReward() {
   const auto isNew = [](int star) { return oldStarLevel <= star && star < starLevel; };
