@@ -21,6 +21,7 @@ const Step kSteps[] = {
     {"a day back over the 1st", {2027, 3, 1, 12}, {2027, 2, 28, 12}},
     {"a year back", {2027, 3, 9, 12}, {2026, 3, 9, 12}},
     {"1 January 1970", {2027, 3, 9, 12}, DateTime()},
+    {"1 January 1970 after a win on 1 February", {2027, 2, 1, 12}, DateTime()},
 };
 
 void PrintTo(const Step& step, std::ostream* out) { *out << step.name; }
