@@ -121,5 +121,44 @@ TEST_F(UiTest, AnInputFieldEditsWholeCharactersOfAnyScript) {
   EXPECT_FALSE(platform.TextInput());
 }
 
+TEST_F(UiTest, TheCaretFollowsTheLastTypedLetterInTheNamesOwnDirection) {
+  struct Case {
+    const char* name;
+    bool endsAtTheLeft;
+  };
+  // A paragraph reads in the direction of its first strong letter, and its text ends on that side's far edge.
+  const Case cases[] = {{"Quill", false}, {"سارة", true}, {"דנה", true}, {"Ali علي", false}, {"سارة Li", true}};
+  for (const float alignment : {0.0f, 0.5f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << " aligned at " << alignment);
+      Node& holder = Box(screen, 600, 100);
+      auto& field = holder.Add<InputField>();
+      field.label = holder.Child().Stretched().Add<Text>();
+      field.label->alignment.x = alignment;
+      field.Select();
+      platform.Input().Type(c.name);
+      Ticks(1);
+
+      const Node* caret = field.label->node().Find("Caret");
+      ASSERT_TRUE(caret && caret->IsActiveInHierarchy());
+      // In the label's own space, where its lines are laid out.
+      const Node& label = field.label->node();
+      const Rect box = label.LocalRect();
+      const float width = field.label->PreferredWidth() * field.label->FittedFontSize() / field.label->fontSize;
+      const float left = box.min.x + (box.Size().x - width) * alignment;
+      const float x = label.ToLocal(Vec3(caret->WorldRect().Center(), 0)).x;
+      if (c.endsAtTheLeft) {
+        EXPECT_LT(x, left);
+        EXPECT_GT(x, left - width / 4);
+      } else {
+        EXPECT_GT(x, left + width);
+        EXPECT_LT(x, left + width * 5 / 4);
+      }
+      field.EndEdit();
+      holder.Destroy();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quillon

@@ -51,6 +51,8 @@ class Text : public Graphic {
 
   /// The font size after shrinking.
   float FittedFontSize() const { return Drawn().fontSize; }
+  /// The lines as drawn, in ems of `FittedFontSize()`.
+  const TextLayout& Layout() const { return Drawn().layout; }
   /// Whether it leaves its rectangle even when shrunk.
   bool Overflows() const { return Fitted().overflows; }
   bool HasMissingGlyph() const;

@@ -83,9 +83,12 @@ void InputField::Refresh() {
   }
   caret_->SetActive(focused_ && ticksSinceKey_ / kBlinkTicks % 2 == 0);
   if (!caret_->IsActive()) return;
+  // The caret stands after the last typed letter, which is at the left end of a line that reads from right to left.
   const float size = label->FittedFontSize();
-  const float width = label->PreferredWidth() * size / label->fontSize;
-  caret_->Sized(size / 12, size).At(width * (1 - label->alignment.x) + size / 10, 0);
+  const TextLayout::Line& line = label->Layout().Lines().back();
+  const float width = line.width * size, gap = size / 10;
+  const float x = line.rightToLeft ? -width * label->alignment.x - gap : width * (1 - label->alignment.x) + gap;
+  caret_->Sized(size / 12, size).At(x, 0);
 }
 
 }  // namespace quillon

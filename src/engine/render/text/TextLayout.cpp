@@ -20,6 +20,8 @@ struct TextLayout::Shaped {
   std::vector<std::optional<Pixel>> colors;  ///< One for each of the codes.
   std::vector<Letter> letters;
   std::vector<ShapedGlyph> glyphs;
+  /// One for each paragraph: whether it reads from right to left.
+  std::vector<bool> rightToLeft;
 };
 
 namespace {
@@ -75,8 +77,9 @@ void Read(std::string_view text, bool colorTags, TextLayout::Shaped& shaped) {
   }
 }
 
-/// The depth of right-to-left nesting of each character of a paragraph, whose direction its first strong letter sets.
-std::vector<FriBidiLevel> Levels(std::u32string_view paragraph) {
+/// The depth of right-to-left nesting of each character of a paragraph, whose direction its first strong letter sets;
+/// `rightToLeft` tells that direction.
+std::vector<FriBidiLevel> Levels(std::u32string_view paragraph, bool& rightToLeft) {
   const auto count = static_cast<FriBidiStrIndex>(paragraph.size());
   const auto* codes = reinterpret_cast<const FriBidiChar*>(paragraph.data());
   std::vector<FriBidiCharType> types(paragraph.size());
@@ -87,7 +90,9 @@ std::vector<FriBidiLevel> Levels(std::u32string_view paragraph) {
   FriBidiParType direction = FRIBIDI_PAR_ON;
   if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &direction, levels.data())) {
     std::ranges::fill(levels, 0);
+    direction = FRIBIDI_PAR_LTR;
   }
+  rightToLeft = FRIBIDI_IS_RTL(direction);
   return levels;
 }
 
@@ -177,7 +182,9 @@ std::shared_ptr<const TextLayout::Shaped> Shape(std::string_view text, bool colo
   for (std::size_t begin = 0; begin <= codes.size();) {
     const std::size_t end = std::min(codes.find(U'\n', begin), codes.size());
     const std::u32string_view paragraph = std::u32string_view(codes).substr(begin, end - begin);
-    const std::vector<FriBidiLevel> levels = Levels(paragraph);
+    bool rightToLeft = false;
+    const std::vector<FriBidiLevel> levels = Levels(paragraph, rightToLeft);
+    shaped->rightToLeft.push_back(rightToLeft);
     for (const Run& run : Runs(paragraph, levels)) AddRun(*shaped, paragraph, begin, run);
     if (end == codes.size()) break;
     const auto glyphs = static_cast<std::uint32_t>(shaped->glyphs.size());
@@ -235,12 +242,13 @@ void TextLayout::Wrap(float maxWidth) {
   const std::vector<Letter>& letters = Letters();
   std::size_t begin = 0;
   std::size_t lastBreak = 0;
+  std::size_t paragraph = 0;
   float width = 0;
   for (std::size_t i = 0; i < letters.size();) {
     const Letter& letter = letters[i];
     if (i > begin && CanBreakBetween(letters[i - 1].code, letter.code)) lastBreak = i;
     if (letter.code == U'\n') {
-      AddLine(begin, i++);
+      AddLine(begin, i++, paragraph++);
     } else if (i > begin && letter.code != U' ' && width + letter.advance > maxWidth) {
       if (lastBreak > begin) {
         i = lastBreak;
@@ -249,7 +257,7 @@ void TextLayout::Wrap(float maxWidth) {
       }
       std::size_t end = i;
       while (end > begin && letters[end - 1].code == U' ') --end;
-      AddLine(begin, end);
+      AddLine(begin, end, paragraph);
     } else {
       width += letters[i++].advance;
       continue;
@@ -257,13 +265,14 @@ void TextLayout::Wrap(float maxWidth) {
     begin = i;
     width = 0;
   }
-  AddLine(begin, letters.size());
+  AddLine(begin, letters.size(), paragraph);
 }
 
-void TextLayout::AddLine(std::size_t begin, std::size_t end) {
+void TextLayout::AddLine(std::size_t begin, std::size_t end, std::size_t paragraph) {
   float width = 0;
   for (std::size_t i = begin; i < end; ++i) width += Letters()[i].advance;
-  lines_.push_back({begin, end, width});
+  const bool rightToLeft = shaped_ && paragraph < shaped_->rightToLeft.size() && shaped_->rightToLeft[paragraph];
+  lines_.push_back({begin, end, width, rightToLeft});
 }
 
 std::vector<std::size_t> TextLayout::LeftToRight(const Line& line) const {

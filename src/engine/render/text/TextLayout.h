@@ -28,6 +28,8 @@ class TextLayout {
     std::size_t begin;
     std::size_t end;
     float width;
+    /// Whether its paragraph reads from right to left, as its first strong letter says: its text then ends at its left.
+    bool rightToLeft;
   };
 
   TextLayout() = default;
@@ -50,7 +52,7 @@ class TextLayout {
   struct Shaped;
 
  private:
-  void AddLine(std::size_t begin, std::size_t end);
+  void AddLine(std::size_t begin, std::size_t end, std::size_t paragraph);
 
   std::shared_ptr<const Shaped> shaped_;
   std::vector<Line> lines_;
