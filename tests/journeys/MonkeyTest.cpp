@@ -108,6 +108,15 @@ TEST_F(DailySabotage, OfAWinThatIsNotOnRecordIsCaught) {
   });
 }
 
+TEST_F(DailySabotage, OfStarsThatAreLostIsCaught) {
+  StartAtHome();
+  OpenDaily("Daily");
+  WinIn(4);
+  game.Tick();
+  // As a clock set back once did, when it threw the month and its stars away.
+  ExpectCaught(game, "challenge lost its 3 stars", [&] { game.prefs().SetString("CalendarConfig", ""); });
+}
+
 TEST_F(Sabotage, ThatLeavesNoWayOutIsCaught) {
   Play(10);
   Press("OnPauseClick");

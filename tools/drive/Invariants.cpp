@@ -148,29 +148,59 @@ void Invariants::CheckFreeCoins() {
   freeCoinsPaidAfter_ = lastCheck_;
 }
 
+namespace {
+
+using DayStars = std::map<std::tuple<int, int, int>, int>;
+constexpr int kMostStars = 3;
+
+/// Each day's stars, read as strictly as the game reads them, and the newest month as year * 12 + month. Data that the
+/// game would not take, such as a damaged save's, holds no stars that could be lost: the game sets it aside.
+std::optional<std::pair<DayStars, int>> ReadStars(const std::string& text) {
+  try {
+    const auto config = nlohmann::json::parse(text.empty() ? "{}" : text);
+    DayStars stars;
+    int newest = 0;
+    for (const char* month : {"thisMonth", "lastMonth"}) {
+      if (!config.contains(month)) continue;
+      const auto& cdate = config.at(month).at("cdate");
+      const int year = cdate.at("year").get<int>(), number = cdate.at("month").get<int>();
+      if (year < 1 || year > 9999 || number < 1 || number > 12) return std::nullopt;
+      newest = std::max(newest, year * 12 + number);
+      const auto& days = config.at(month).at("star");
+      for (int day = 0; day < std::ssize(days); ++day) {
+        if (!days[day].is_number_integer() || days[day] < 0 || days[day] > kMostStars) return std::nullopt;
+        if (days[day] > 0) stars[{year, number, day + 1}] = days[day];
+      }
+    }
+    return std::pair{std::move(stars), newest};
+  } catch (const nlohmann::json::exception&) {
+    return std::nullopt;
+  }
+}
+
+/// The daily plays counted, or none if the record is not one that the game would read.
+std::optional<int> ReadDailyPlays(const std::string& text) {
+  try {
+    const auto record = nlohmann::json::parse(text.empty() ? "{}" : text);
+    return record.is_object() ? record.value("dailyCount", 0) : std::optional<int>();
+  } catch (const nlohmann::json::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
 // A day's stars go down only when the day is played again, and leave only with their month, two months on.
 void Invariants::CheckStars() {
-  nlohmann::json config, record;
-  try {
-    config = nlohmann::json::parse(driver_.prefs().GetString("CalendarConfig", "{}"));
-    record = nlohmann::json::parse(driver_.prefs().GetString("RecordSaveKey", "{}"));
-  } catch (const nlohmann::json::exception& error) {
-    throw BrokenInvariant(fmt::format("the daily challenge's data is damaged: {}", error.what()));
+  const std::optional<int> plays = ReadDailyPlays(driver_.prefs().GetString("RecordSaveKey"));
+  // Without a readable count, any day may have been played again.
+  const bool replayed = !plays || std::exchange(dailyPlays_, *plays) != *plays;
+  auto read = ReadStars(driver_.prefs().GetString("CalendarConfig"));
+  if (!read) {
+    stars_.clear();
+    return;
   }
-  const int plays = record.value("dailyCount", 0);
-  const bool replayed = std::exchange(dailyPlays_, plays) != plays;
-  std::map<std::tuple<int, int, int>, int> stars;
-  int newest = 0;
-  for (const char* month : {"thisMonth", "lastMonth"}) {
-    if (!config.contains(month)) continue;
-    const auto& cdate = config[month]["cdate"];
-    const int year = cdate["year"], number = cdate["month"];
-    newest = std::max(newest, year * 12 + number);
-    const auto& days = config[month]["star"];
-    for (int day = 0; day < std::ssize(days); ++day) {
-      if (days[day] > 0) stars[{year, number, day + 1}] = days[day];
-    }
-  }
+  auto& [stars, newest] = *read;
   for (const auto& [day, had] : stars_) {
     const auto [year, month, number] = day;
     const auto now = stars.find(day);
