@@ -8,6 +8,7 @@
 #include "drive/Driver.h"
 #include "drive/PlanPlayer.h"
 #include "drive/StageInPlay.h"
+#include "engine/platform/AdService.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -18,6 +19,9 @@
 
 namespace quillon {
 namespace {
+
+/// Longer than any ad card stays, so that a card that never closes cannot hold the monkey.
+constexpr int kMostTicksBehindAnAd = 60 * 60;
 
 constexpr std::array kTyping{"Ada",
                              "  ",
@@ -228,7 +232,10 @@ bool Monkey::JumpDate() {
                          DateTime()};
   driver_.platform().SetNow(OneOf(jumps));
   lastEvent_ += " " + driver_.platform().Now().ToString();
-  // The clock is set while the game runs: a clock set while it is closed is time that has passed.
+  // The clock is set while the game runs: a clock set while it is closed is time that has passed. An ad in front
+  // holds the game's ticks back, so the game sees the new time only once the ad has gone.
+  const AdService* ads = driver_.platform().Ads();
+  for (int tick = 0; ads && ads->CoversGame() && tick < kMostTicksBehindAnAd; ++tick) driver_.Tick();
   driver_.Tick();
   return true;
 }
