@@ -7,16 +7,12 @@ namespace quillon::kit {
 namespace {
 
 constexpr int kTitleLetters = 24;
-/// Each letter overshoots as it pops up.
-constexpr float kPopPeak = 1.45f;
-constexpr float kShadowOutline = 0.11f;
-constexpr float kRimOutline = 0.09f;
 
 TextAnimatorManager& TitleLayer(Node& title, float fontSize, float width, Color color, float outlineWidth) {
   auto& layer = title.Child("Layer").Add<TextAnimatorManager>();
   layer.myColor = color;
   layer.myItemsLayer = order::kPopups;
-  layer.myCurve_Scale = {{0, 0}, {0.45f, kPopPeak}, {0.75f, 0.92f}, {1, 1}};
+  layer.myCurve_Scale = {{0, 0}, {0.45f, 1.45f}, {0.75f, 0.92f}, {1, 1}};
   layer.myCurve_Fade = {{0, 0}, {0.3f, 1}, {1, 1}};
   layer.myContent = layer.node().Child("Letters").Sized(width, 0).Hidden();
   for (int i = 0; i < kTitleLetters; ++i) {
@@ -31,19 +27,13 @@ TextAnimatorManager& TitleLayer(Node& title, float fontSize, float width, Color 
 }  // namespace
 
 LetterTitle TitleLetters(Node& parent, float fontSize, float width, Color outline) {
-  auto& shadow = TitleLayer(parent, fontSize, width, {Vec3(outline) * 0.45f, 1}, kShadowOutline);
+  auto& shadow = TitleLayer(parent, fontSize, width, {Vec3(outline) * 0.45f, 1}, 0.11f);
   shadow.node().At(0, -0.06f * fontSize);
-  auto& rim = TitleLayer(parent, fontSize, width, outline, kRimOutline);
+  auto& rim = TitleLayer(parent, fontSize, width, outline, 0.09f);
   auto& face = TitleLayer(parent, fontSize, width, kWhite, 0);
   face.myGradient_isActive = true;
   face.myGradient = CornerColors::Vertical(kWhite, Rgb(0xffd23f));
   return {{shadow, rim, face}};
-}
-
-PicturesAhead::Letters TitleLettersAhead(std::string text, float fontSize) {
-  // Up to the size at which the letters settle. A title shrunk to its width, as the stage's is, shows none larger even
-  // at the top of the pop; a shorter one draws that one size more in play.
-  return {std::move(text), fontSize, 1, {kShadowOutline, kRimOutline}, Text::kOutlineDrop};
 }
 
 Node& Laurel(Node& parent, float side) {

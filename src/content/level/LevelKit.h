@@ -2,7 +2,6 @@
 
 #include "content/kit/Kit.h"
 #include "core/Gift.h"
-#include "engine/render/PicturesAhead.h"
 
 namespace quillon {
 class BoosterItem;
@@ -24,8 +23,6 @@ BoosterItem& RewardCell(Node& parent, float size, RewardType_In kind = RewardTyp
 
 /// A golden title in the parent's middle, of up to 24 letters that pop up one by one, shrunk to `width` if need be.
 LetterTitle TitleLetters(Node& parent, float fontSize = 120, float width = 940, Color outline = Rgb(0x8a3a0c));
-/// The letters of such a title, for its scene to draw while it loads.
-PicturesAhead::Letters TitleLettersAhead(std::string text, float fontSize);
 
 /// Fills the popup's first fifteen `animRts`. The stage holds the ribbon at y 430 and the trophy from y -20 to 320.
 /// The answer is the empty element for the button, which stands at y -560 outside the stage.

@@ -1,6 +1,5 @@
 #include "content/Registry.h"
 #include "content/level/LevelKit.h"
-#include "core/language/LanguageService.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PicturesAhead.h"
 #include "engine/tween/Animator.h"
@@ -17,7 +16,6 @@ constexpr float kLanded = 1;
 constexpr float kFalls = 3;
 /// The title stays readable in front of the confetti that the panel adds.
 constexpr int kTitleOrder = 200;
-constexpr float kTitleSize = 128;
 constexpr std::string_view kIcons = "Banner/win_icons";
 /// Those of its pictures that are large or come in its first frames, which its scene reads ahead.
 constexpr std::string_view kPictures[] = {kIcons,        "Banner/plank_teal", "Banner/plank_red", "Banner/laurel",
@@ -82,7 +80,7 @@ void BuildFrontBanner(GameOverPopup& popup, Node& banner) {
   const kit::PicturePiece board = kit::Picture(banner, "Banner/plank_red");
   popup.Block_1_CG = board;
   popup.Block_1_Rect = banner.Child("Size").Sized(1000, 270);
-  popup.myTextAnimotor = kit::TitleLetters(banner.Child("Title").At(0, 24), kTitleSize, 720, Rgb(0x7a1c1a));
+  popup.myTextAnimotor = kit::TitleLetters(banner.Child("Title").At(0, 24), 128, 720, Rgb(0x7a1c1a));
   banner.Add<Canvas>().sortingOrder = kTitleOrder;
   for (const auto& layer : popup.myTextAnimotor.layers) layer->myItemsLayer = kTitleOrder;
 
@@ -132,7 +130,6 @@ void kit::CelebrationAhead(Node& scene) {
   auto& ahead = scene.Child("CelebrationPictures").Add<PicturesAhead>();
   for (const std::string_view picture : kPictures)
     ahead.sprites.push_back(Sprite::Load("Sprites/" + std::string(picture)));
-  ahead.letters.push_back(kit::TitleLettersAhead(Localized("stage_passed"), kTitleSize));
 }
 
 void RegisterWinCelebration(Templates& templates) { templates.Add("Prefabs/Popup/GameOver", BuildGameOver); }

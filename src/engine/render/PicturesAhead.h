@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -14,18 +13,7 @@ namespace quillon {
 /// frame in play waits for them and nothing shows without them.
 class PicturesAhead : public Component {
  public:
-  /// Lettering whose letters pop up one by one, each growing from nothing: they are drawn at every size that they
-  /// pass through, up to `largestScale` times `fontSize`, plain and with each of the outlines.
-  struct Letters {
-    std::string text;
-    float fontSize = 0;
-    float largestScale = 1;
-    std::vector<float> outlineWidths;
-    float outlineDrop = 0;
-  };
-
   std::vector<Sprite> sprites;
-  std::vector<Letters> letters;
 
   /// Every holder that has been created and not destroyed.
   static const std::vector<const PicturesAhead*>& All();

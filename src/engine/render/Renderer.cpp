@@ -7,7 +7,6 @@
 #include "engine/render/CollectGraphics.h"
 #include "engine/render/PicturesAhead.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Text.h"
 #include "engine/render/gl/Batcher.h"
 #include "engine/render/gl/PictureCache.h"
 #include "engine/scene/Camera.h"
@@ -71,7 +70,7 @@ class Renderer::Frame {
   }
 
  private:
-  /// At the largest size, and at their own on a canvas of the screen's size; letters at every size up to theirs.
+  /// At the largest size, and at their own on a canvas of the screen's size.
   void ReadAhead() {
     std::vector<std::pair<TexturePtr, Vec2>> ahead;
     for (const PicturesAhead* holder : PicturesAhead::All()) {
@@ -80,13 +79,6 @@ class Renderer::Frame {
       }
     }
     pictures_.ReadAhead(ahead);
-    for (const PicturesAhead* holder : PicturesAhead::All()) {
-      for (const PicturesAhead::Letters& letters : holder->letters) {
-        const float pixels =
-            letters.fontSize * letters.largestScale * pixelsPerUnit_ / Camera::kCanvasUnitsPerWorldUnit;
-        Text::DrawAhead(pictures_, letters.text, pixels, letters.outlineWidths, letters.outlineDrop);
-      }
-    }
   }
 
   /// Has the pictures that show for the first time read side by side. The first frame of a scene, which loads it,

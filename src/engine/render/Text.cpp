@@ -5,7 +5,6 @@
 
 #include "engine/render/gl/PictureCache.h"
 #include "engine/render/text/Font.h"
-#include "engine/render/text/Unicode.h"
 #include "engine/scene/Node.h"
 
 namespace quillon {
@@ -19,13 +18,10 @@ constexpr float kLargestRaster = 362;
 
 /// Letters are rasterised at a few sizes, half an octave apart, and drawn a little smaller than that: sharp at any
 /// scale, without new glyphs in every frame of an animation.
-int HalfOctaves(float pixels) {
-  return static_cast<int>(std::ceil(2 * std::log2(std::clamp(pixels, kSmallestRaster, kLargestRaster))));
+int RasterSize(float pixels) {
+  const float halfOctaves = std::ceil(2 * std::log2(std::clamp(pixels, kSmallestRaster, kLargestRaster)));
+  return static_cast<int>(std::lround(std::exp2(halfOctaves / 2)));
 }
-
-int RasterOf(int halfOctaves) { return static_cast<int>(std::lround(std::exp2(static_cast<float>(halfOctaves) / 2))); }
-
-int RasterSize(float pixels) { return RasterOf(HalfOctaves(pixels)); }
 
 float ToQuarterPixel(float pixels) { return std::round(pixels * 4) / 4; }
 
@@ -95,25 +91,6 @@ float TextRow::Scale() const {
     }
   }
   return scale;
-}
-
-void Text::DrawAhead(PictureCache& pictures, std::string_view text, float pixels,
-                     const std::vector<float>& outlineWidths, float outlineDrop) {
-  const std::u32string decoded = DecodeUtf8(text);
-  std::vector<TextLayout> letters;
-  for (const std::u32string_view character : Characters(decoded)) letters.emplace_back(EncodeUtf8(character), false);
-  for (int halfOctaves = HalfOctaves(kSmallestRaster); halfOctaves <= HalfOctaves(pixels); ++halfOctaves) {
-    const int raster = RasterOf(halfOctaves);
-    for (const TextLayout& letter : letters) {
-      for (const ShapedGlyph& shaped : letter.Glyphs()) {
-        pictures.Letter({shaped.face, shaped.index, raster, 0, 0});
-        for (const float width : outlineWidths) {
-          pictures.Letter({shaped.face, shaped.index, raster, ToQuarterPixel(width * raster),
-                           ToQuarterPixel(outlineDrop * raster)});
-        }
-      }
-    }
-  }
 }
 
 void Text::Paint(const PaintContext& context, Mesh& mesh) const { AddLetters(context, mesh, false); }

@@ -40,8 +40,7 @@ class Text : public Graphic {
   std::optional<Color> outline;
   /// How far the outline reaches all round, and how much further below, as shares of the font size.
   float outlineWidth = 0.085f;
-  static constexpr float kOutlineDrop = 0.07f;
-  float outlineDrop = kOutlineDrop;
+  float outlineDrop = 0.07f;
 
   /// The width of the longest line at `fontSize`, unwrapped.
   float PreferredWidth() const;
@@ -57,11 +56,6 @@ class Text : public Graphic {
   /// Whether it leaves its rectangle even when shrunk.
   bool Overflows() const { return Fitted().overflows; }
   bool HasMissingGlyph() const;
-
-  /// Draws each letter of `text` on its own, at every size at which a letter of up to `pixels` to the em is drawn,
-  /// plain and grown by each of the outline widths, unless that is done.
-  static void DrawAhead(PictureCache& pictures, std::string_view text, float pixels,
-                        const std::vector<float>& outlineWidths, float outlineDrop);
 
   void Paint(const PaintContext& context, Mesh& mesh) const override;
   void PaintBackdrop(const PaintContext& context, Mesh& mesh) const override;
