@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-#include <iostream>
 
 #include "adsdk/standin/StandInAdLibrary.h"
 #include "content/Content.h"
@@ -8,6 +7,7 @@
 #include "engine/platform/ScreenSize.h"
 #include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/platform/desktop/GameLoop.h"
+#include "engine/platform/desktop/Refusal.h"
 
 int main(int argc, char** argv) {
   using namespace quillon;
@@ -32,7 +32,6 @@ int main(int argc, char** argv) {
     LaunchGame(engine);
     RunGameLoop(platform, engine);
   } catch (const std::exception& error) {
-    std::cerr << "quillon: " << error.what() << '\n';
-    return 1;
+    return RefuseToStart(error.what());
   }
 }

@@ -15,19 +15,40 @@ cd /
 
 fail() {
   echo "FAILED: $*"
-  [[ -n $log ]] && grep -v "BlockImageManager" "$log" | tail -40
+  [[ -n ${log-} ]] && grep -v "BlockImageManager" "$log" | tail -40
   exit 1
 }
 
-# The game must refuse to start with one line that holds the given words; further arguments go to env.
+# The game must refuse to start with one line that holds the given words, on standard error and, when the second
+# argument is "box", in a message box, which is then closed as a player would close it. Further arguments go to env;
+# the game's own are those of game_args.
+game_args=(--profile "$profile")
 expect_refusal() {
-  local said
-  said=$(timeout 60 env "${@:2}" "$game" --profile "$profile" 2>&1)
-  [[ $? == 1 && $said == *"$1"* && $said != *$'\n'* ]] || fail "expected one line with '$1', got: $said"
+  local said status out=$profile/refusal.out
+  timeout 60 env "${@:3}" "$game" "${game_args[@]}" >"$out" 2>&1 &
+  local refusing=$!
+  if [[ $2 == box ]]; then
+    local box= tries=0
+    # xdotool cannot read the box's name, which is written as UTF-8.
+    until box=$(xwininfo -root -tree | awk '/"Quillon cannot start"/ { print $1 }') && [[ -n $box ]]; do
+      ((++tries < 200)) || fail "no message box for '$1'"
+      sleep 0.1
+    done
+    python3 "$here/close_window.py" "$((box))" || fail "the message box could not be closed"
+  fi
+  wait $refusing
+  status=$?
+  said=$(<"$out")
+  [[ $status == 1 && $said == *"$1"* && $said != *$'\n'* ]] ||
+    fail "expected one line with '$1' and status 1, got $status: $said"
 }
 
-expect_refusal "no display" -u DISPLAY
-expect_refusal "OpenGL ES 3" SDL_VIDEO_EGL_DRIVER=/nowhere
+expect_refusal "no display" no-box -u DISPLAY
+expect_refusal "OpenGL ES 3" box SDL_VIDEO_EGL_DRIVER=/nowhere
+game_args=()
+expect_refusal "no folder to save the game in" box -u XDG_DATA_HOME HOME=
+expect_refusal "no folder to save the game in" box XDG_DATA_HOME=data HOME=home
+game_args=(--profile "$profile")
 
 starts=0
 log=
@@ -107,7 +128,7 @@ prefs() { sqlite3 "$profile/preferences.db" "select value from preferences where
 # A fresh install starts in the first stage of level 1, whose hand leads from the screw of hole 1 to hole 0. The other
 # moves are the stages' known solutions.
 start
-expect_refusal "already running"
+expect_refusal "already running" box
 await_log "c??"
 move 0 1 0
 move 0 2 3

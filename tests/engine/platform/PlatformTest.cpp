@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/MixerAudio.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/desktop/TickClock.h"
 #include "engine/platform/desktop/Viewport.h"
@@ -44,6 +45,28 @@ TEST(Viewport, IsCentredInAWindowThatIsTooWideOrTooTall) {
   for (const auto& [window, origin, size] : cases) {
     EXPECT_EQ(Viewport::Within(window).origin, origin);
     EXPECT_EQ(Viewport::Within(window).size, size);
+  }
+}
+
+TEST(UserDataFolder, AnEmptyOrRelativeValueIsPassedOver) {
+  struct Case {
+    const char* dataHome;
+    const char* home;
+    std::optional<std::string> folder;
+  };
+  const Case cases[] = {
+      {"/data", "/home/a", "/data"},
+      {nullptr, "/home/a", "/home/a/.local/share"},
+      {"", "/home/a/", "/home/a/.local/share"},
+      {"data", "/home/a", "/home/a/.local/share"},
+      {"./data", "", std::nullopt},
+      {nullptr, "", std::nullopt},
+      {nullptr, "home/a", std::nullopt},
+      {nullptr, nullptr, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UserDataFolder(c.dataHome, c.home), c.folder)
+        << (c.dataHome ? c.dataHome : "unset") << ", " << (c.home ? c.home : "unset");
   }
 }
 

@@ -3,13 +3,16 @@
 #include <SDL.h>
 #include <sys/utsname.h>
 
+#include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <random>
 
 #include "engine/audio/MixerAudio.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/desktop/QuietDrivers.h"
 #include "engine/render/Bitmap.h"
@@ -17,14 +20,16 @@
 namespace quillon {
 namespace {
 
-using SdlText = std::unique_ptr<char, decltype(&SDL_free)>;
-
 std::string ProfileDir(const DesktopOptions& options) {
   if (!options.profileDir.empty()) return options.profileDir;
+  const std::optional<std::string> data = UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (!data) {
+    throw std::runtime_error(
+        "there is no folder to save the game in: neither XDG_DATA_HOME nor HOME is a path from the root");
+  }
   std::string folder = options.name;
-  const SdlText path(SDL_GetPrefPath("", SDL_strlwr(folder.data())), SDL_free);
-  if (!path) throw std::runtime_error(fmt::format("there is no folder to save the game in ({})", SDL_GetError()));
-  return path.get();
+  std::transform(folder.begin(), folder.end(), folder.begin(), [](unsigned char c) { return std::tolower(c); });
+  return *data + '/' + folder + '/';
 }
 
 std::unique_ptr<AudioDevice> OpenAudio(const AssetFiles& files) {
