@@ -13,6 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The game's own table, as it is made and as the file's schema then holds it.
+constexpr std::string_view kOurTable = "preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
 struct DatabaseError : std::runtime_error {
   DatabaseError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
   /// Our statements are fixed, so a plain SQL error means that the file holds some other table.
@@ -59,20 +62,37 @@ PreferenceDatabase::PreferenceDatabase(const fs::path& profileDir) : path_(profi
   }
 }
 
-Preferences::Table PreferenceDatabase::Load() {
+PreferenceDatabase::Loaded PreferenceDatabase::Load() {
   try {
     Open();
-    return ReadAll();
+    CheckIntegrity();
+    if (HoldsOurTable()) {
+      MakeOurTable();
+      return {ReadAll()};
+    }
+    Loaded loaded{ReadWhatCanBeRead(), true};
+    const std::string kept = SetAside();
+    Log::Warn(
+        "The saved game is in a form that the game cannot write to. It is kept as {}, and what could be read "
+        "from it is carried into a new one.",
+        kept);
+    Open();
+    MakeOurTable();
+    return loaded;
   } catch (const DatabaseError& error) {
     // Starting empty on a sound file that merely cannot be read now would overwrite the player's progress later.
     if (!error.IsDamage()) throw;
-    SetAside();
+    const std::string kept = SetAside();
+    Log::Warn("The saved game is damaged. It is kept as {}, and the game starts fresh.", kept);
     return {};
   }
 }
 
 void PreferenceDatabase::Store(const Preferences::Table& values, const Preferences::Keys& changed) {
-  if (!connection_) Open();
+  if (!connection_) {
+    Open();
+    MakeOurTable();
+  }
   Execute("BEGIN");
   try {
     const Statement put = Prepare("REPLACE INTO preferences (key, value) VALUES (?, ?)");
@@ -100,20 +120,38 @@ void PreferenceDatabase::Open() {
   try {
     Check(result);
     // Exclusive locking needs no shared-memory file, so a saved game still opens on a full disk.
-    Execute(
-        "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    Execute("PRAGMA locking_mode = EXCLUSIVE");
   } catch (const DatabaseError&) {
     connection_.reset();
     throw;
   }
 }
 
-Preferences::Table PreferenceDatabase::ReadAll() {
+void PreferenceDatabase::CheckIntegrity() {
   const Statement verdict = Prepare("PRAGMA quick_check(1)");
   Check(sqlite3_step(verdict.get()));
   if (ColumnText(verdict.get(), 0) != "ok") Check(SQLITE_CORRUPT);
+}
 
+// Ours is the one table, exactly as MakeOurTable makes it: a table without its primary key takes a second row for a
+// key, and another column, a constraint, a view or a trigger can make every save fail.
+bool PreferenceDatabase::HoldsOurTable() {
+  const Statement objects = Prepare("SELECT type, name, sql FROM sqlite_schema");
+  bool ours = true, empty = true;
+  while (Check(sqlite3_step(objects.get())) == SQLITE_ROW) {
+    ours = ours && empty && ColumnText(objects.get(), 0) == "table" && ColumnText(objects.get(), 1) == "preferences" &&
+           ColumnText(objects.get(), 2) == fmt::format("CREATE TABLE {}", kOurTable);
+    empty = false;
+  }
+  return ours;
+}
+
+void PreferenceDatabase::MakeOurTable() {
+  Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  Execute(fmt::format("CREATE TABLE IF NOT EXISTS {}", kOurTable).c_str());
+}
+
+Preferences::Table PreferenceDatabase::ReadAll() {
   Preferences::Table values;
   const Statement rows = Prepare("SELECT key, value FROM preferences");
   while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
@@ -122,7 +160,21 @@ Preferences::Table PreferenceDatabase::ReadAll() {
   return values;
 }
 
-void PreferenceDatabase::SetAside() {
+// Rows come in the order they were added, so where a key was added again the last value is the one it was given.
+Preferences::Table PreferenceDatabase::ReadWhatCanBeRead() {
+  Preferences::Table values;
+  try {
+    const Statement rows = Prepare("SELECT key, value FROM preferences WHERE key IS NOT NULL");
+    while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
+      values.insert_or_assign(ColumnText(rows.get(), 0), ColumnValue(rows.get(), 1));
+    }
+  } catch (const DatabaseError& error) {
+    if (error.code != SQLITE_ERROR) throw;
+  }
+  return values;
+}
+
+std::string PreferenceDatabase::SetAside() {
   connection_.reset();
   std::string kept;
   for (int number = 1; kept.empty() || fs::exists(kept); ++number) {
@@ -131,7 +183,7 @@ void PreferenceDatabase::SetAside() {
   fs::rename(path_, kept);
   std::error_code noJournal;
   fs::rename(path_.string() + "-wal", kept + "-wal", noJournal);
-  Log::Warn("The saved game is damaged. It is kept as {}, and the game starts fresh.", kept);
+  return kept;
 }
 
 PreferenceDatabase::Statement PreferenceDatabase::Prepare(const char* sql) {

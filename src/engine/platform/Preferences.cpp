@@ -14,7 +14,11 @@ constexpr int kCommitsBetweenRetries = 60;
 Preferences::Preferences(const std::string& profileDir) {
   if (profileDir.empty()) return;
   database_ = std::make_unique<PreferenceDatabase>(profileDir);
-  values_ = database_->Load();
+  PreferenceDatabase::Loaded loaded = database_->Load();
+  values_ = std::move(loaded.values);
+  if (!loaded.carried) return;
+  for (const auto& entry : values_) Touch(entry.first);
+  Commit();
 }
 
 Preferences::~Preferences() {

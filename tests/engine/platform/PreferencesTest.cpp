@@ -94,6 +94,75 @@ TEST(Preferences, EveryDamagedDatabaseIsKeptAndTheGameStartsFresh) {
     EXPECT_TRUE(profile.Read("preferences.db.damaged-" + std::to_string(i + 1)) == damaged[i]);
 }
 
+/// Makes a database as another program would, with the sqlite3 shell.
+void MakeDatabase(const std::string& file, const std::string& sql) {
+  FILE* shell = popen(("sqlite3 '" + file + "'").c_str(), "w");
+  ASSERT_NE(shell, nullptr);
+  std::fputs(sql.c_str(), shell);
+  ASSERT_EQ(pclose(shell), 0) << sql;
+}
+
+TEST(Preferences, ATableOfAnotherFormIsKeptAndItsValuesAreCarriedIntoOurs) {
+  struct Case {
+    const char* form;
+    std::string sql;
+    Preferences::Table carried;
+    bool setAside = true;
+  };
+  const Case cases[] = {
+      {"ours",
+       "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+       "INSERT INTO preferences VALUES ('Coin', 3);",
+       {{"Coin", 3}},
+       false},
+      {"no primary key",
+       "CREATE TABLE preferences (key TEXT, value);"
+       "INSERT INTO preferences VALUES ('Highestlevel', 36), ('Coin', 'x'), ('Highestlevel', 37);",
+       {{"Highestlevel", 37}, {"Coin", "x"}}},
+      {"a column that must be given",
+       "CREATE TABLE preferences (key TEXT PRIMARY KEY, value, at INTEGER NOT NULL);"
+       "INSERT INTO preferences VALUES ('Level', 4, 0), (NULL, 1, 0);",
+       {{"Level", 4}}},
+      {"a check",
+       "CREATE TABLE preferences (key TEXT PRIMARY KEY, value CHECK (typeof(value) = 'real'));"
+       "INSERT INTO preferences VALUES ('Volume', 0.5);",
+       {{"Volume", 0.5f}}},
+      {"a view",
+       "CREATE TABLE kept (k, v); INSERT INTO kept VALUES ('Coin', 9);"
+       "CREATE VIEW preferences AS SELECT k AS key, v AS value FROM kept;",
+       {{"Coin", 9}}},
+      {"a trigger",
+       "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+       "INSERT INTO preferences VALUES ('Coin', 3);"
+       "CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END;",
+       {{"Coin", 3}}},
+      {"no key column", "CREATE TABLE preferences (name TEXT, value); INSERT INTO preferences VALUES ('Coin', 1);", {}},
+      {"another program's", "CREATE TABLE notes (text); INSERT INTO notes VALUES ('milk');", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    const TempDir profile;
+    MakeDatabase(profile.Path() + "/preferences.db", c.sql);
+    const std::string original = profile.Read("preferences.db");
+    testing::internal::CaptureStderr();
+    {
+      Preferences prefs(profile.Path());
+      EXPECT_EQ(prefs.All(), c.carried);
+      prefs.SetInt("Won", 1);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("cannot write to") != std::string::npos, c.setAside) << said;
+    EXPECT_EQ(std::ranges::count(said, '\n'), c.setAside ? 1 : 0) << said;
+
+    testing::internal::CaptureStderr();
+    Preferences::Table saved = c.carried;
+    saved.emplace("Won", 1);
+    EXPECT_EQ(Preferences(profile.Path()).All(), saved);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    if (c.setAside) EXPECT_TRUE(profile.Read("preferences.db.damaged-1") == original);
+  }
+}
+
 TEST(Preferences, ASecondCopyIsRefusedUntilTheFirstEnds) {
   const TempDir profile;
   const auto open = [&] { Preferences second(profile.Path()); };
