@@ -36,7 +36,7 @@ for check in "${checks[@]}"; do
     tidy) check_tidy ;;
     release) test_preset release ;;
     asan) test_preset asan --label-exclude '^proof$' ;; # Proving every stage once, in release, is enough.
-    tsan) test_preset tsan --label-regex '^adsdk$' ;; # Only the ad library has threads.
+    tsan) test_preset tsan --label-regex '^(adsdk|threads)$' ;; # Only the ad library and the picture readers run threads.
     *)
       echo "usage: $0 [format] [tidy] [release] [asan] [tsan]" >&2
       exit 2
