@@ -135,6 +135,9 @@ move 0 2 3
 
 # The second stage comes in a window of another shape: its screen stands in the middle, as wide as 3:4 allows.
 await_log "path marker 0Passed"
+# A window made as large as X allows is taken back to the largest screen that the game draws on.
+xdotool windowsize "$window" 32767 32767
+await_log "The screen is now 6144x8192"
 xdotool windowsize --sync "$window" 600 600
 await_log "The screen is now 450x600"
 await_log "c??" 1

@@ -7,14 +7,16 @@
 
 namespace quillon {
 
+/// The sides of a screen the game draws on, in pixels. A larger screen would take gigabytes for nothing.
+inline constexpr int kShortestScreenSide = 16, kLongestScreenSide = 8192;
+
 /// Reads "540x960". None for anything else, and for a size that no screen has.
 inline std::optional<glm::ivec2> ParseScreenSize(std::string_view text) {
   const auto side = [](std::string_view digits) {
-    constexpr int kShortest = 16, kLongest = 8192;
     int pixels = 0;
     const char* end = digits.data() + digits.size();
     const bool whole = std::from_chars(digits.data(), end, pixels).ptr == end;
-    return whole && pixels >= kShortest && pixels <= kLongest ? pixels : 0;
+    return whole && pixels >= kShortestScreenSide && pixels <= kLongestScreenSide ? pixels : 0;
   };
   const std::size_t cross = text.find('x');
   if (cross == std::string_view::npos) return std::nullopt;

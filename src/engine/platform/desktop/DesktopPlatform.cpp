@@ -114,6 +114,9 @@ void DesktopPlatform::Handle(const SDL_Event& event) {
       return HandleKey(event.key.keysym.sym, event.key.repeat != 0);
     case SDL_TEXTINPUT:
       return Input().Type(event.text.text);
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_.KeepWithinLongestSide();
+      return;
     case SDL_JOYDEVICEADDED:
     case SDL_JOYDEVICEREMOVED:
       return rumble_.ChooseDevice();

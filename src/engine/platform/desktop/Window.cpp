@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/platform/ScreenSize.h"
 #include "engine/platform/desktop/QuietDrivers.h"
 #include "engine/render/Bitmap.h"
 
@@ -56,6 +57,7 @@ Window::Window(const char* title, std::optional<glm::ivec2> size)
   if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
   if (!context_) Fail("OpenGL ES 3 is not available");
   SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
+  SDL_SetWindowMaximumSize(window_.get(), kLongestScreenSide, kLongestScreenSide);
   SDL_GL_SetSwapInterval(1);
 }
 
@@ -68,6 +70,26 @@ void Window::SetIcon(Bitmap icon) {
 
 bool Window::IsMinimised() const {
   return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+// Centred in a window that has not yet been taken back within the largest size.
+Viewport Window::GameViewport() const {
+  const glm::ivec2 window = PixelSize(), drawn = glm::min(window, glm::ivec2(kLongestScreenSide));
+  Viewport viewport = Viewport::Within(drawn);
+  viewport.origin += (window - drawn) / 2;
+  return viewport;
+}
+
+// A window manager may heed the largest size, but nothing makes it, and the drawing buffers follow the window.
+void Window::KeepWithinLongestSide() {
+  const glm::ivec2 pixels = PixelSize();
+  const int longest = std::max(pixels.x, pixels.y);
+  if (longest <= kLongestScreenSide) return;
+  glm::ivec2 points;
+  SDL_GetWindowSize(window_.get(), &points.x, &points.y);
+  const glm::ivec2 within =
+      glm::max(glm::ivec2(1), glm::ivec2(glm::vec2(points) * (float(kLongestScreenSide) / longest)));
+  SDL_SetWindowSize(window_.get(), within.x, within.y);
 }
 
 glm::vec2 Window::ToGameScreen(int x, int y) const {

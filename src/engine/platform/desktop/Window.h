@@ -20,7 +20,9 @@ class Window {
 
   void SetIcon(Bitmap icon);
   bool IsMinimised() const;
-  Viewport GameViewport() const { return Viewport::Within(PixelSize()); }
+  /// Takes a window that has been made larger than a screen the game draws on back to the largest of that shape.
+  void KeepWithinLongestSide();
+  Viewport GameViewport() const;
   /// From a position in an SDL event to pixels from the bottom left of the game's screen.
   glm::vec2 ToGameScreen(int x, int y) const;
 
