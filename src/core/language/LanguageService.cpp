@@ -11,6 +11,7 @@
 #include "core/EventManager.h"
 #include "core/state/Saved.h"
 #include "engine/Engine.h"
+#include "engine/platform/JsonReader.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/PerRun.h"
@@ -22,13 +23,10 @@ constexpr const char* kLanguageKey = "Language";
 
 int GetSystemLanguage() { return device::Current().Device().language == "zh" ? 1 : 0; }
 
-/// Throws with the file's name in the message.
+/// An object; throws with the file's name in the message.
 nlohmann::ordered_json ReadJsonAsset(const std::string& path) {
-  try {
-    return nlohmann::ordered_json::parse(device::Current().Files().ReadText(path));
-  } catch (const std::exception& error) {
-    throw std::runtime_error(path + ": " + error.what());
-  }
+  return ReadJsonFile<nlohmann::ordered_json>(device::Current().Files(), path, {},
+                                              [&](const auto& json) { RequireObject(json, path); });
 }
 
 /// The folder whose tables stand in for a damaged one.
@@ -88,7 +86,6 @@ void LanguageService::LoadAllLanguages() {
   constexpr const char* kPath = "LocalizationConfig.json";
   try {
     const auto config = ReadJsonAsset(kPath);
-    if (!config.is_object()) throw std::runtime_error(std::string(kPath) + ": the text is not an object");
     for (const auto& [code, folder] : config.items()) {
       if (folder.is_string()) {
         languageNames_.push_back(folder);
@@ -117,7 +114,6 @@ bool LanguageService::ReadTableInto(const std::string& path, Table& texts) {
   bool whole = true;
   try {
     const auto file = ReadJsonAsset(path);
-    if (!file.is_object()) throw std::runtime_error(path + ": the text is not an object");
     for (const auto& [key, text] : file.items()) {
       if (text.is_string()) {
         texts.emplace(key, text);

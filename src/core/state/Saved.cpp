@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Device.h"
+#include "engine/platform/JsonReader.h"
 #include "engine/platform/Log.h"
 
 namespace quillon::saved {
@@ -25,7 +26,7 @@ bool ReadJson(const char* key, const std::function<void(const nlohmann::ordered_
   Preferences& prefs = device::Prefs();
   if (!prefs.HasKey(key)) return false;
   try {
-    read(nlohmann::ordered_json::parse(prefs.GetString(key)));
+    read(ParseJson<nlohmann::ordered_json>(prefs.GetString(key), key));
     return true;
   } catch (const std::exception& error) {
     Log::Warn("{} is damaged, and is kept under {}: {}", key, BackupKey(key), error.what());

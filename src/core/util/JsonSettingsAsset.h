@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/JsonReader.h"
+
 namespace quillon {
 
 /// Turns records into JSON text and back, with their decimals cut short. A record names the fields that it writes, in
@@ -29,7 +31,7 @@ class JsonSettingsAsset {
 
   template <class T>
   static T Deserialize(std::string_view text) {
-    return nlohmann::ordered_json::parse(text).get<T>();
+    return ParseJson<nlohmann::ordered_json>(text, "the record").get<T>();
   }
 };
 

@@ -25,12 +25,19 @@ AssetFiles::AssetFiles(const std::string& overrideDir) {
 }
 
 std::optional<std::string> AssetFiles::TryFind(std::string_view path) const {
+  auto found = FindAll(path);
+  if (found.empty()) return std::nullopt;
+  return std::move(found.front());
+}
+
+std::vector<std::string> AssetFiles::FindAll(std::string_view path) const {
+  std::vector<std::string> found;
   for (const std::string& root : roots_) {
     std::string file = root + '/' + std::string(path);
     std::error_code ignored;
-    if (fs::is_regular_file(file, ignored)) return file;
+    if (fs::is_regular_file(file, ignored)) found.push_back(std::move(file));
   }
-  return std::nullopt;
+  return found;
 }
 
 std::string AssetFiles::Find(std::string_view path) const {

@@ -16,6 +16,8 @@ class AssetFiles {
 
   /// The file's place on disk, or none.
   std::optional<std::string> TryFind(std::string_view path) const;
+  /// Its place under each root that has it, the first root first.
+  std::vector<std::string> FindAll(std::string_view path) const;
   bool Exists(std::string_view path) const { return TryFind(path).has_value(); }
   /// The file's place on disk. Throws std::runtime_error, naming the path, when it is missing.
   std::string Find(std::string_view path) const;

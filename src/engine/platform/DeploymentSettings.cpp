@@ -3,13 +3,31 @@
 #include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
-#include <stdexcept>
+
+#include "engine/platform/AssetFiles.h"
+#include "engine/platform/JsonReader.h"
 
 namespace quillon {
 
-DeploymentSettings::DeploymentSettings(std::string_view json) {
-  const auto document = nlohmann::json::parse(json, nullptr, false);
-  if (!document.is_object()) throw std::runtime_error("settings.json is not a JSON object");
+namespace {
+
+constexpr const char* kPath = "settings.json";
+
+void Check(const nlohmann::json& document) { RequireObject(document, kPath); }
+
+}  // namespace
+
+DeploymentSettings::DeploymentSettings(std::string_view json) { Take(ParseJson(json, kPath)); }
+
+DeploymentSettings DeploymentSettings::Read(const AssetFiles& files) {
+  DeploymentSettings settings;
+  settings.Take(ReadJsonFile(files, kPath, {}, Check));
+  return settings;
+}
+
+void DeploymentSettings::Take(const nlohmann::json& document) {
+  Check(document);
+  // Within the reader's bound on nesting, so the recursive flatten stays shallow.
   const auto flat = document.flatten();
   for (const auto& [pointer, value] : flat.items()) {
     if (!value.is_null()) values_[pointer.substr(1)] = value.is_string() ? value.get<std::string>() : value.dump();

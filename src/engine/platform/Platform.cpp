@@ -27,7 +27,7 @@ std::string EncodeMailField(std::string_view text) {
 
 Platform::Platform(const std::string& profileDir, const std::string& assetsDir, std::uint64_t seed)
     : files_(assetsDir),
-      settings_(files_.ReadText("settings.json")),
+      settings_(DeploymentSettings::Read(files_)),
       prefs_(profileDir),
       rng_(seed),
       analytics_(profileDir, [this] { return Now(); }) {}

@@ -11,6 +11,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/Engine.h"
+#include "engine/platform/JsonReader.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Sprite.h"
@@ -51,13 +52,10 @@ BoardShape::Type TypeNamed(const std::string& name) {
   return name == "polygon" ? polygon : name == "circle" ? circle : name == "bar" ? bar : None;
 }
 
-/// The file as JSON; an error names the file.
+/// The file as a JSON object; an error names the file.
 nlohmann::json ReadJson(const char* path) {
-  try {
-    return nlohmann::json::parse(Engine::Current().platform().Files().ReadText(path));
-  } catch (const std::exception& error) {
-    throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
-  }
+  return ReadJsonFile(Engine::Current().platform().Files(), path, {},
+                      [&](const nlohmann::json& json) { RequireObject(json, path); });
 }
 
 /// Throws a message that names the field.
@@ -102,7 +100,6 @@ const std::map<std::string, BoardShape>& BoardShape::All() {
   // A damaged entry leaves out that board alone, and a stage that uses it is refused when it is read.
   try {
     const auto file = ReadJson("boards.json");
-    if (!file.is_object()) throw std::runtime_error("boards.json: the text is not an object");
     for (const auto& [name, entry] : file.items()) {
       try {
         shapes.emplace(name, ReadShape(entry, name));

@@ -9,6 +9,7 @@
 
 #include "core/GameData.h"
 #include "engine/Engine.h"
+#include "engine/platform/JsonReader.h"
 #include "engine/platform/Platform.h"
 #include "play/stage/BoardShape.h"
 
@@ -147,28 +148,30 @@ LevelData ReadStage(const Field& field) {
   return stage;
 }
 
-nlohmann::json ParseJson(std::string_view text, const std::string& source) {
-  auto json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded()) throw StageError(source + ": the text is not JSON");
-  return json;
+/// The shared reader's refusals, as a stage's.
+template <class Read>
+nlohmann::json AsStage(Read read) {
+  try {
+    return read();
+  } catch (const JsonError& error) {
+    throw StageError(error.what());
+  }
 }
 
-std::string ReadFile(const std::string& path) {
-  const AssetFiles& files = Engine::Current().platform().Files();
-  if (!files.Exists(path)) throw StageError(path + ": the file is missing");
-  return files.ReadText(path);
+nlohmann::json ReadFile(const std::string& path) {
+  return AsStage([&] { return ReadJsonFile(Engine::Current().platform().Files(), path); });
 }
 
 }  // namespace
 
 LevelData LevelData::Load(int stage) {
   const std::string path = fmt::format("Level/Level_{}.json", stage);
-  return Parse(ReadFile(path), path);
+  return ReadStage(Field(ReadFile(path), path));
 }
 
 std::vector<LevelData> LevelData::LoadList() {
   const std::string path = "Level.json";
-  auto list = Field(ParseJson(ReadFile(path), path), path).List(ReadStage);
+  auto list = Field(ReadFile(path), path).List(ReadStage);
   if (list.size() < kTeachingStages) {
     throw StageError(fmt::format("{}: the text has {} stages, fewer than the {} teaching stages that come first", path,
                                  list.size(), kTeachingStages));
@@ -177,7 +180,7 @@ std::vector<LevelData> LevelData::LoadList() {
 }
 
 LevelData LevelData::Parse(std::string_view json, const std::string& source) {
-  return ReadStage(Field(ParseJson(json, source), source));
+  return ReadStage(Field(AsStage([&] { return ParseJson(json, source); }), source));
 }
 
 LevelData LevelData::CopyForPlay() const {
