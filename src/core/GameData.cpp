@@ -250,6 +250,12 @@ void GameData::SetCoin(int value) {
   device::Prefs().SetInt(key::Coin, std::max(value, 0));
 }
 
+bool GameData::SpendCoins(int price) {
+  if (Coin() < price) return false;
+  SetCoin(Coin() - price);
+  return true;
+}
+
 int GameData::Coin_In_Game() { return saved::Count(key::Coin_In_Game); }
 void GameData::SetCoin_In_Game(int value) { device::Prefs().SetInt(key::Coin_In_Game, std::max(value, 0)); }
 int GameData::BankCoin_In_Game() {

@@ -74,6 +74,9 @@ class GameData : public Singleton<GameData> {
   /// Spending raises "CoinChange"; gains are announced by whoever grants them.
   static int Coin();
   static void SetCoin(int value);
+  /// Every purchase pays through here: it takes the price if the player holds that many coins, and answers whether it
+  /// did. Coins that fall short of the price are left as they are.
+  static bool SpendCoins(int price);
   /// Coins picked up in a level and not yet banked.
   static int Coin_In_Game();
   static void SetCoin_In_Game(int value);

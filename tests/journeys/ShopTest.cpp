@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/popup/PopupManager.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/shop/FreeCoins.h"
@@ -6,6 +8,8 @@
 
 namespace quillon {
 namespace {
+
+using ::testing::Contains;
 
 /// What each deal of each day of the round gains, by the day of the month modulo 8.
 const Holdings kDays[][3] = {
@@ -78,6 +82,37 @@ TEST_F(ShopTest, OneCoinShortOnlyScrollsToTheFreeCoinsAndExactlyEnoughBuys) {
   EnterShop({2027, 3, 9, 14}, 900);
   EXPECT_EQ(SoldOut(), 1) << "a restart does not offer it again";
   EXPECT_EQ(Deal(1), Holdings{});
+}
+
+// In the ticks around midnight, a tap buys the deal that it showed at the price that it showed, or nothing: never
+// the new day's goods at the old day's price, nor more than the player holds.
+TEST_F(ShopTest, ATapAsMidnightPassesBuysWhatItShowedOrNothing) {
+  const DateTime midnight(2027, 3, 16);  // the 15th's row gives way to the 16th's
+  const struct {
+    int id, coins;
+    Holdings before, after;
+  } taps[] = {
+      {1, 1080, {.coins = -1080, .resets = 2}, {}},  // the 16th's two undos cost 1260
+      {2, 5000, {.coins = -2800, .screwdrivers = 5}, {.coins = -1750, .bombs = 5}},
+  };
+  EnterShop(midnight.AddSeconds(-60), 0);
+  for (const auto& [id, coins, before, after] : taps) {
+    std::set<bool> sides;
+    for (int ticks = 55; ticks <= 62; ++ticks) {
+      SCOPED_TRACE(fmt::format("deal {} tapped {} ticks after 23:59:59", id, ticks));
+      CloseShop();
+      game.prefs().DeleteKey("DailyPurchase_Day");
+      game.prefs().SetInt("Coin", coins);
+      game.platform().SetNow(midnight.AddSeconds(-30));
+      OpenShop();
+      game.platform().SetNow(midnight.AddSeconds(-1));
+      game.Tick(ticks);
+      const Holdings gained = Deal(id);
+      EXPECT_THAT((std::array{before, after}), Contains(gained));
+      sides.insert(gained == after);
+    }
+    EXPECT_EQ(sides.size(), 2u) << "the taps fell on both sides of midnight";
+  }
 }
 
 TEST_F(ShopTest, DealsReturnAtEveryMidnightAndFreeCoinsAfterHalfAnHour) {

@@ -100,26 +100,34 @@ void StorePopup::OnCoinsPurchaseClick(int id) {
 }
 
 void StorePopup::OnDailyPurchaseClick(int id) {
-  if (GameData::Coin() < dialyToday_.at(id).price) {
-    return ScrollRectExtensions::ScrollToItem(*scrollViewRt, kFreeCoinsPosition, 0.05f);
+  const Sale shown{dialyToday_.at(id), dealDay_};
+  if (id == kVideoDeal) {
+    if (kIsTaken[id]()) return;
+    videoSale_ = shown;
+    return AdManager::Instance()->OnAdBtnClick(RewardType::GetDailyShopGift);
   }
-  if (id != kVideoDeal) return BoostersPurchase_byCoins(id);
-  if (!kIsTaken[id]()) AdManager::Instance()->OnAdBtnClick(RewardType::GetDailyShopGift);
+  if (BoostersPurchase_byCoins(id, shown)) return;
+  ScrollRectExtensions::ScrollToItem(*scrollViewRt, kFreeCoinsPosition, 0.05f);
 }
 
-void StorePopup::BoostersPurchase_byCoins(int id) {
-  // A video may have run past midnight.
-  RollOverDay();
-  if (kIsTaken[id]()) return;
-  const auto [type, count, price] = dialyToday_[id];
-  Grant({type, count});
-  GameData::SetCoin(GameData::Coin() - price);
+// A video may have run past midnight, and the row on show changed since the tap: the deal is still the one tapped,
+// and its flag belonged to the day that has gone.
+bool StorePopup::BoostersPurchase_byCoins(int id, const Sale& sale) {
+  const bool rowOnShow = sale.day == dealDay_;
+  if (rowOnShow && kIsTaken[id]()) return true;
+  if (!GameData::SpendCoins(sale.deal.price)) return false;
+  Grant({sale.deal.type, sale.deal.count});
+  if (!rowOnShow) return true;
   ChangeDailyBtn(id, true);
   purchases_Daily[id]->GetRewards_Anim(node());
+  return true;
 }
 
 void StorePopup::OnRewardFinish() {
-  if (AdManager::rewardType == RewardType::GetDailyShopGift) return BoostersPurchase_byCoins(kVideoDeal);
+  if (AdManager::rewardType == RewardType::GetDailyShopGift) {
+    if (videoSale_) BoostersPurchase_byCoins(kVideoDeal, *std::exchange(videoSale_, std::nullopt));
+    return;
+  }
   if (!FreeCoins::Collect()) return;
   const Vec3 start = purchase.front()->Position();
   EventManager::TriggerEvent("FlyCoinAnim",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -56,9 +57,18 @@ class StorePopup : public Popup {
   /// Once the day has passed that the flags were set on, offers all deals again; shows the row of the flags' day.
   void RollOverDay();
   void ChangeDailyBtn(int id, bool got);
-  void BoostersPurchase_byCoins(int id);
+
+  /// A deal as the tap found it on show, and the day of its row.
+  struct Sale {
+    Booster_Dialy deal;
+    std::string day;
+  };
+  /// Sells what the tap showed, at the price it showed; false, and nothing sold, if the coins fall short of it.
+  bool BoostersPurchase_byCoins(int id, const Sale& sale);
 
   PerDeal<Booster_Dialy> dialyToday_{};
+  /// The deal whose video is running.
+  std::optional<Sale> videoSale_;
   /// The day of the row on show, as `GameData::timeString` text.
   std::string dealDay_;
   /// The date and the second of the day that the countdown was written for.

@@ -113,10 +113,9 @@ void ThemePopup::OnItemClick(int kind, int index) {
 void ThemePopup::OnCoinClick() {
   const std::vector<int> forSale = skins::ForSale(openKind_);
   if (forSale.empty()) return;
-  if (GameData::Coin() < kPrice) return miniStore->Click();
+  if (!GameData::SpendCoins(kPrice)) return miniStore->Click();
 
   const int index = forSale[device::Rng().Range(0, static_cast<int>(forSale.size()))];
-  GameData::SetCoin(GameData::Coin() - kPrice);
   Acquire(index, Skin_GotWay::Coin);
   verPos_ = 1 - RowOf(index) / RowOf(static_cast<int>(tabs[openKind_].items.size()));
 }

@@ -15,14 +15,14 @@ LeaveLevelPopup::LeaveLevelPopup(bool forcesInterstitial) : forcesInterstitial_(
   destroyAfterHide = true;
 }
 
-bool LeaveLevelPopup::WarnsFirst() {
+bool LeaveLevelPopup::ShowWarningCard() {
   if (!loseInGame->Check()) return false;
   loseInGame->LoseInGame_Anim();
   return true;
 }
 
 void LeaveLevelPopup::Leave(InterType way) {
-  if (WarnsFirst() || !BeginLeave()) return;
+  if (ShowWarningCard() || !BeginLeave()) return;
   EventManager::TriggerEvent("LevelFail");
   AdManager::Instance()->OnAdInter(way, forcesInterstitial_);
   Start(ChangeScene(way));

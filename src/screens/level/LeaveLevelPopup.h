@@ -25,7 +25,7 @@ class LeaveLevelPopup : public Popup {
   /// Returns to the home screen.
   void GiveUp() { Leave(InterType::GiveUp); }
   /// While there is something to lose and the card is turned away, turns it into view, and tells whether it did.
-  bool WarnsFirst();
+  bool ShowWarningCard();
 
  private:
   void Leave(InterType way);

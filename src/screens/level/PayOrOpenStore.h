@@ -7,12 +7,9 @@ namespace quillon {
 
 /// Takes the price from the player's coins. If they fall short, it opens the small store instead and answers false.
 inline bool PayOrOpenStore(int price) {
-  if (GameData::Coin() < price) {
-    PopupManager::Instance()->Show(PopupType::MiniStore);
-    return false;
-  }
-  GameData::SetCoin(GameData::Coin() - price);
-  return true;
+  if (GameData::SpendCoins(price)) return true;
+  PopupManager::Instance()->Show(PopupType::MiniStore);
+  return false;
 }
 
 }  // namespace quillon

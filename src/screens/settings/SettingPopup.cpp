@@ -65,7 +65,7 @@ void SettingPopup::OnLanguageClick() { PopupManager::Instance()->Show(PopupType:
 
 void SettingPopup::OnTutorialClick() {
   // From a level the tutorial costs what going home costs.
-  if (Engine::Current().SceneName() != "Home" && WarnsFirst()) {
+  if (Engine::Current().SceneName() != "Home" && ShowWarningCard()) {
     tutorialAsked_ = true;
     return;
   }
