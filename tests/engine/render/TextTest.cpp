@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/render/text/Font.h"
 #include "engine/render/text/Unicode.h"
 #include "support/EngineTest.h"
@@ -58,6 +61,33 @@ TEST(TextLayoutTest, ColorTagsNestAndCanBeSwitchedOff) {
 
 TEST(UnicodeTest, UpperCasesBeyondAscii) { EXPECT_EQ(ToUpper("Größe, vitória! 好"), "GRÖSSE, VITÓRIA! 好"); }
 
+// Each line of Unicode's file is a text of hexadecimal codes, with "÷" where a whole character ends and "×" where it
+// goes on.
+TEST(UnicodeTest, WholeCharactersEndWhereUnicodesOwnCasesSay) {
+  std::ifstream file(GRAPHEME_BREAK_TEST);
+  ASSERT_TRUE(file) << GRAPHEME_BREAK_TEST;
+  int cases = 0;
+  for (std::string line; std::getline(file, line);) {
+    line = line.substr(0, line.find('#'));
+    if (line.empty()) continue;
+    std::istringstream words(line);
+    std::u32string text;
+    std::vector<std::size_t> ends;
+    for (std::string word; words >> word;) {
+      if (word == "÷") {
+        if (!text.empty()) ends.push_back(text.size());
+      } else if (word != "×") {
+        text += static_cast<char32_t>(std::stoul(word, nullptr, 16));
+      }
+    }
+    std::vector<std::size_t> found;
+    for (std::size_t at = 0; at < text.size();) found.push_back(at = NextCharacter(text, at));
+    EXPECT_EQ(found, ends) << line;
+    ++cases;
+  }
+  EXPECT_EQ(cases, 602);
+}
+
 TEST(UnicodeTest, CutsOnlyBetweenWholeCharacters) {
   const struct {
     const char32_t* text;
@@ -67,8 +97,9 @@ TEST(UnicodeTest, CutsOnlyBetweenWholeCharacters) {
   } cases[] = {
       {U"Zoe\u0308y", 4, 4, U"Zoe\u0308"},
       {U"Zoe\u0308y", 4, 3, U"Zo"},
-      {U"अर्जुन", 3, 4, U"अ"},  // a conjunct with its vowel sign is one
-      {U"👍🏽x", 2, 3, U""},  // a skin tone stays with its hand
+      {U"अर्जुन", 3, 4, U"अ"},              // a conjunct with its vowel sign is one
+      {U"क्\u200Dषa", 2, 4, U"क्\u200Dष"},  // and so is one whose joiner asks for its half form
+      {U"👍🏽x", 2, 3, U""},              // a skin tone stays with its hand
       {U"👨‍👩‍👧", 1, 8, U"👨‍👩‍👧"},
       {U"👨‍👩‍👧", 1, 7, U""},
       {U"🇫🇷🇩🇪", 2, 6, U"🇫🇷"},
@@ -199,6 +230,12 @@ TEST(TextLayoutTest, ArabicJoinsAndRunsRightToLeft) {
   EXPECT_THAT(LeftToRight(TextLayout("بيت 12", false)), testing::ElementsAre(U"1", U"2", U" ", U"ت", U"ي", U"ب"));
   EXPECT_THAT(LeftToRight(TextLayout("דוד Ann", false)),
               testing::ElementsAre(U"A", U"n", U"n", U" ", U"ד", U"ו", U"ד"));
+  // A space that ends a broken line stands at the line's end in the paragraph's direction, not among the letters of
+  // the other direction before it.
+  TextLayout broken("a אב\u3000גד", false);
+  broken.Wrap(broken.Width() - 0.5f);
+  ASSERT_EQ(broken.Lines().size(), 2u);
+  EXPECT_THAT(LeftToRight(broken), testing::ElementsAre(U"a", U" ", U"ב", U"א", U"\u3000"));
 }
 
 TEST(TextLayoutTest, AnyInputDrawsWhatIsReadableAndABoxForWhatNoFaceHas) {
