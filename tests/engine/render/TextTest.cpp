@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/render/text/Font.h"
@@ -216,6 +218,55 @@ TEST(TextLayoutTest, DrawsANameInEveryScriptWithItsOwnGlyphs) {
   const ShapedGlyph& face = emoji.Glyphs().front();
   EXPECT_TRUE(Font::Default().Draw(face.face, face.index, 32, 0, 0).colored) << "emoji are drawn in colour";
   EXPECT_FALSE(Font::Default().Draw(face.face, face.index, 32, 2, 1).colored) << "and outlined in the outline's colour";
+}
+
+/// The mean thickness of the strokes of a text drawn at 128 pixels to the em, in ems: four times the mean distance from
+/// an inked pixel to the nearest blank one, which is a quarter of the stroke's width across a stroke.
+float StrokeWidth(std::string_view text) {
+  constexpr int kSize = 128;
+  const TextLayout layout(text, false);
+  double distances = 0;
+  std::size_t inked = 0;
+  for (const ShapedGlyph& glyph : layout.Glyphs()) {
+    const Bitmap bitmap = Font::Default().Draw(glyph.face, glyph.index, kSize, 0, 0).bitmap;
+    const auto ink = [&](int x, int y) {
+      return x >= 0 && y >= 0 && x < bitmap.width && y < bitmap.height && bitmap.At(x, y).a >= 128;
+    };
+    std::vector<std::pair<int, int>> edge;  // blank pixels beside the ink
+    for (int y = -1; y <= bitmap.height; ++y) {
+      for (int x = -1; x <= bitmap.width; ++x) {
+        if (!ink(x, y) && (ink(x - 1, y) || ink(x + 1, y) || ink(x, y - 1) || ink(x, y + 1))) edge.emplace_back(x, y);
+      }
+    }
+    for (int y = 0; y < bitmap.height; ++y) {
+      for (int x = 0; x < bitmap.width; ++x) {
+        if (!ink(x, y)) continue;
+        int nearest = std::numeric_limits<int>::max();
+        for (const auto& [ex, ey] : edge) nearest = std::min(nearest, (ex - x) * (ex - x) + (ey - y) * (ey - y));
+        distances += std::sqrt(nearest) - 0.5;
+        ++inked;
+      }
+    }
+  }
+  return inked == 0 ? 0 : static_cast<float>(4 * distances / static_cast<double>(inked) / kSize);
+}
+
+TEST(TextLayoutTest, EveryScriptOfANameStandsAsHeavyAsTheGamesLetters) {
+  const float latin = StrokeWidth("Player");
+  ASSERT_GT(latin, 0.05f);
+  const struct {
+    const char* script;
+    const char* name;
+  } names[] = {
+      {"Chinese", "王小明"},  {"Greek", "Αλέξανδρος"}, {"Cyrillic", "Дмитрий"}, {"Arabic", "سارة"},
+      {"Hebrew", "דוד כהן"},  {"Devanagari", "अर्जुन"},  {"Bengali", "অর্জুন"},     {"Gurmukhi", "ਪੰਜਾਬੀ"},
+      {"Gujarati", "ગુજરાતી"}, {"Oriya", "ଓଡ଼ିଆ"},        {"Tamil", "தமிழ்"},       {"Telugu", "తెలుగు"},
+      {"Kannada", "ಕನ್ನಡ"},    {"Malayalam", "മലയാളം"}, {"Sinhala", "සිංහල"},     {"Thai", "สมชาย"},
+  };
+  for (const auto& [script, name] : names) {
+    // The faces of most scripts are lighter than the game's: drawn bolder they stand beside it, short of filling in.
+    EXPECT_THAT(StrokeWidth(name) / latin, testing::AllOf(testing::Gt(0.85f), testing::Lt(1.1f))) << script;
+  }
 }
 
 TEST(TextLayoutTest, ArabicJoinsAndRunsRightToLeft) {
