@@ -9,7 +9,7 @@ find_package(glm REQUIRED)
 find_package(GTest REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
-pkg_check_modules(SYSTEM_LIBRARIES REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 glu freetype2 harfbuzz fribidi stb sqlite3 libcurl)
+pkg_check_modules(SYSTEM_LIBRARIES REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 glu freetype2 fontconfig harfbuzz fribidi libutf8proc stb sqlite3 libcurl)
 
 # What only the engine may talk to.
 add_library(engine_backends INTERFACE)

@@ -20,8 +20,8 @@ forbid() {
 
 forbid "the engine includes nothing of the game" '"(?!engine/)' src/engine
 forbid "the ad library stands on the engine alone" '"(?!(engine|adsdk)/)' src/adsdk
-forbid "only the engine includes SDL, GL, Box2D, SQLite, curl, FreeType, HarfBuzz or FriBiDi" \
-  '[<"](SDL\w*|GL|GLES\d*|EGL|KHR|box2d|curl|freetype|harfbuzz|fribidi)/|[<"](SDL\w*|sqlite3|ft2build|hb(-\w+)?|fribidi(-\w+)?)\.h' \
+forbid "only the engine includes SDL, GL, Box2D, SQLite, curl, FreeType, fontconfig, HarfBuzz, FriBiDi or utf8proc" \
+  '[<"](SDL\w*|GL|GLES\d*|EGL|KHR|box2d|curl|freetype|fontconfig|harfbuzz|fribidi)/|[<"](SDL\w*|sqlite3|ft2build|hb(-\w+)?|fribidi(-\w+)?|utf8proc)\.h' \
   src tools tests -path src/engine -prune -o
 forbid "only the programs, tools and tests include content" '"content/' src -path src/content -prune -o -path src/main.cpp -prune -o
 forbid "the core's headers include nothing above the core" '"(play|screens|progression|content)/' src/core -name '*.h' -a

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/render/text/Font.h"
+
 namespace quillon {
 namespace {
 
@@ -30,7 +32,9 @@ Platform::Platform(const std::string& profileDir, const std::string& assetsDir, 
       settings_(DeploymentSettings::Read(files_)),
       prefs_(profileDir),
       rng_(seed),
-      analytics_(profileDir, [this] { return Now(); }) {}
+      analytics_(profileDir, [this] { return Now(); }) {
+  Font::Default(files_);  // A game that cannot show its letters refuses at once.
+}
 
 void Platform::Vibrate(int milliseconds) { VibrateSegments({{milliseconds, kFullAmplitude}}); }
 

@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
 #include "engine/render/text/Font.h"
 #include "engine/render/text/Unicode.h"
 #include "support/EngineTest.h"
@@ -58,6 +63,33 @@ TEST(TextLayoutTest, ColorTagsNestAndCanBeSwitchedOff) {
 
 TEST(UnicodeTest, UpperCasesBeyondAscii) { EXPECT_EQ(ToUpper("Größe, vitória! 好"), "GRÖSSE, VITÓRIA! 好"); }
 
+// Each line of Unicode's file is a text of hexadecimal codes, with "÷" where a whole character ends and "×" where it
+// goes on.
+TEST(UnicodeTest, WholeCharactersEndWhereUnicodesOwnCasesSay) {
+  std::ifstream file(GRAPHEME_BREAK_TEST);
+  ASSERT_TRUE(file) << GRAPHEME_BREAK_TEST;
+  int cases = 0;
+  for (std::string line; std::getline(file, line);) {
+    line = line.substr(0, line.find('#'));
+    if (line.empty()) continue;
+    std::istringstream words(line);
+    std::u32string text;
+    std::vector<std::size_t> ends;
+    for (std::string word; words >> word;) {
+      if (word == "÷") {
+        if (!text.empty()) ends.push_back(text.size());
+      } else if (word != "×") {
+        text += static_cast<char32_t>(std::stoul(word, nullptr, 16));
+      }
+    }
+    std::vector<std::size_t> found;
+    for (std::size_t at = 0; at < text.size();) found.push_back(at = NextCharacter(text, at));
+    EXPECT_EQ(found, ends) << line;
+    ++cases;
+  }
+  EXPECT_EQ(cases, 602);
+}
+
 TEST(UnicodeTest, CutsOnlyBetweenWholeCharacters) {
   const struct {
     const char32_t* text;
@@ -67,8 +99,9 @@ TEST(UnicodeTest, CutsOnlyBetweenWholeCharacters) {
   } cases[] = {
       {U"Zoe\u0308y", 4, 4, U"Zoe\u0308"},
       {U"Zoe\u0308y", 4, 3, U"Zo"},
-      {U"अर्जुन", 3, 4, U"अ"},  // a conjunct with its vowel sign is one
-      {U"👍🏽x", 2, 3, U""},  // a skin tone stays with its hand
+      {U"अर्जुन", 3, 4, U"अ"},              // a conjunct with its vowel sign is one
+      {U"क्\u200Dषa", 2, 4, U"क्\u200Dष"},  // and so is one whose joiner asks for its half form
+      {U"👍🏽x", 2, 3, U""},              // a skin tone stays with its hand
       {U"👨‍👩‍👧", 1, 8, U"👨‍👩‍👧"},
       {U"👨‍👩‍👧", 1, 7, U""},
       {U"🇫🇷🇩🇪", 2, 6, U"🇫🇷"},
@@ -187,6 +220,55 @@ TEST(TextLayoutTest, DrawsANameInEveryScriptWithItsOwnGlyphs) {
   EXPECT_FALSE(Font::Default().Draw(face.face, face.index, 32, 2, 1).colored) << "and outlined in the outline's colour";
 }
 
+/// The mean thickness of the strokes of a text drawn at 128 pixels to the em, in ems: four times the mean distance from
+/// an inked pixel to the nearest blank one, which is a quarter of the stroke's width across a stroke.
+float StrokeWidth(std::string_view text) {
+  constexpr int kSize = 128;
+  const TextLayout layout(text, false);
+  double distances = 0;
+  std::size_t inked = 0;
+  for (const ShapedGlyph& glyph : layout.Glyphs()) {
+    const Bitmap bitmap = Font::Default().Draw(glyph.face, glyph.index, kSize, 0, 0).bitmap;
+    const auto ink = [&](int x, int y) {
+      return x >= 0 && y >= 0 && x < bitmap.width && y < bitmap.height && bitmap.At(x, y).a >= 128;
+    };
+    std::vector<std::pair<int, int>> edge;  // blank pixels beside the ink
+    for (int y = -1; y <= bitmap.height; ++y) {
+      for (int x = -1; x <= bitmap.width; ++x) {
+        if (!ink(x, y) && (ink(x - 1, y) || ink(x + 1, y) || ink(x, y - 1) || ink(x, y + 1))) edge.emplace_back(x, y);
+      }
+    }
+    for (int y = 0; y < bitmap.height; ++y) {
+      for (int x = 0; x < bitmap.width; ++x) {
+        if (!ink(x, y)) continue;
+        int nearest = std::numeric_limits<int>::max();
+        for (const auto& [ex, ey] : edge) nearest = std::min(nearest, (ex - x) * (ex - x) + (ey - y) * (ey - y));
+        distances += std::sqrt(nearest) - 0.5;
+        ++inked;
+      }
+    }
+  }
+  return inked == 0 ? 0 : static_cast<float>(4 * distances / static_cast<double>(inked) / kSize);
+}
+
+TEST(TextLayoutTest, EveryScriptOfANameStandsAsHeavyAsTheGamesLetters) {
+  const float latin = StrokeWidth("Player");
+  ASSERT_GT(latin, 0.05f);
+  const struct {
+    const char* script;
+    const char* name;
+  } names[] = {
+      {"Chinese", "王小明"},  {"Greek", "Αλέξανδρος"}, {"Cyrillic", "Дмитрий"}, {"Arabic", "سارة"},
+      {"Hebrew", "דוד כהן"},  {"Devanagari", "अर्जुन"},  {"Bengali", "অর্জুন"},     {"Gurmukhi", "ਪੰਜਾਬੀ"},
+      {"Gujarati", "ગુજરાતી"}, {"Oriya", "ଓଡ଼ିଆ"},        {"Tamil", "தமிழ்"},       {"Telugu", "తెలుగు"},
+      {"Kannada", "ಕನ್ನಡ"},    {"Malayalam", "മലയാളം"}, {"Sinhala", "සිංහල"},     {"Thai", "สมชาย"},
+  };
+  for (const auto& [script, name] : names) {
+    // The faces of most scripts are lighter than the game's: drawn bolder they stand beside it, short of filling in.
+    EXPECT_THAT(StrokeWidth(name) / latin, testing::AllOf(testing::Gt(0.85f), testing::Lt(1.1f))) << script;
+  }
+}
+
 TEST(TextLayoutTest, ArabicJoinsAndRunsRightToLeft) {
   // The same letter takes another form where it joins the next.
   const TextLayout alone("ب", false), joined("بيت", false);
@@ -199,6 +281,12 @@ TEST(TextLayoutTest, ArabicJoinsAndRunsRightToLeft) {
   EXPECT_THAT(LeftToRight(TextLayout("بيت 12", false)), testing::ElementsAre(U"1", U"2", U" ", U"ت", U"ي", U"ب"));
   EXPECT_THAT(LeftToRight(TextLayout("דוד Ann", false)),
               testing::ElementsAre(U"A", U"n", U"n", U" ", U"ד", U"ו", U"ד"));
+  // A space that ends a broken line stands at the line's end in the paragraph's direction, not among the letters of
+  // the other direction before it.
+  TextLayout broken("a אב\u3000גד", false);
+  broken.Wrap(broken.Width() - 0.5f);
+  ASSERT_EQ(broken.Lines().size(), 2u);
+  EXPECT_THAT(LeftToRight(broken), testing::ElementsAre(U"a", U" ", U"ב", U"א", U"\u3000"));
 }
 
 TEST(TextLayoutTest, AnyInputDrawsWhatIsReadableAndABoxForWhatNoFaceHas) {

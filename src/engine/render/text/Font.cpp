@@ -1,52 +1,26 @@
 #include "engine/render/text/Font.h"
 
+#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
-#include <hb-ot.h>
 #include <hb.h>
-#include <spdlog/spdlog.h>
 
+#include <strings.h>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+
+#include "engine/Engine.h"
+#include "engine/platform/AssetFiles.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 namespace quillon {
 namespace {
-
-/// Which characters a face of the chain is tried first for, ahead of the faces before it.
-enum class Preference { kNone, kHan, kEmoji };
-
-struct FaceFile {
-  const char* path;
-  /// For a collection, the family of the face in it.
-  const char* family;
-  Preference preference = Preference::kNone;
-};
-
-// The game's face first. The heavy CJK face comes next, for Chinese and also for the Greek and Cyrillic letters that
-// the game's face lacks, whose weight it matches; then a face for each of the other scripts, and the emoji.
-constexpr std::array kChain = {
-    FaceFile{"/usr/share/fonts/opentype/mplus/Mplus2-Black.otf", nullptr},
-    FaceFile{"/usr/share/fonts/opentype/noto/NotoSansCJK-Black.ttc", "Noto Sans CJK SC", Preference::kHan},
-    FaceFile{"/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", nullptr},
-    FaceFile{"/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf", nullptr},
-    FaceFile{"/usr/share/fonts/truetype/noto/NotoSansHebrew-Bold.ttf", nullptr},
-    FaceFile{"/usr/share/fonts/truetype/noto/NotoSansDevanagari-Bold.ttf", nullptr},
-    FaceFile{"/usr/share/fonts/truetype/noto/NotoSansBengali-Bold.ttf", nullptr},
-    FaceFile{"/usr/share/fonts/truetype/noto/NotoSansGurmukhi-Bold.ttf", nullptr},
-    FaceFile{"/usr/share/fonts/truetype/noto/NotoSansGujarati-Bold.ttf", nullptr},
-    FaceFile{"/usr/share/fonts/truetype/noto/NotoSansOriya-Bold.ttf", nullptr},
-    FaceFile{"/usr/share/fonts/truetype/noto/NotoSansTamil-Bold.ttf", nullptr},
-    FaceFile{"/usr/share/fonts/truetype/noto/NotoSansTelugu-Bold.ttf", nullptr},
-    FaceFile{"/usr/share/fonts/truetype/noto/NotoSansKannada-Bold.ttf", nullptr},
-    FaceFile{"/usr/share/fonts/truetype/noto/NotoSansMalayalam-Bold.ttf", nullptr},
-    FaceFile{"/usr/share/fonts/truetype/noto/NotoSansSinhala-Bold.ttf", nullptr},
-    FaceFile{"/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf", nullptr},
-    FaceFile{"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", nullptr, Preference::kEmoji},
-};
 
 /// The game's face has the Japanese forms of only some ideographs, and a word in two faces looks patched.
 bool IsHan(char32_t code) {
@@ -148,45 +122,49 @@ Bitmap FromBgra(const FT_Bitmap& source) {
 
 }  // namespace
 
+/// The letters that every text of the game is made of, whatever its language: a chain with no face for them cannot
+/// show the game at all.
+constexpr std::u32string_view kGameLetters = U"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+std::string Named(const FaceChoice& choice) {
+  return choice.style.empty() ? choice.family : choice.family + " " + choice.style;
+}
+
 struct Font::Faces {
   struct Face {
+    FaceFile file;
     bool tried = false;
     hb_font_t* shaper = nullptr;
     float emsPerUnit = 0;
-    unsigned index = 0;
-    bool rasterTried = false;
     FT_Face raster = nullptr;
   };
 
+  explicit Faces(std::vector<FaceFile> files) {
+    if (FT_Init_FreeType(&library)) throw std::runtime_error("cannot start FreeType");
+    for (FaceFile& file : files) chain.push_back({std::move(file)});
+  }
   ~Faces() {
     for (Face& face : chain) {
       if (face.raster) FT_Done_Face(face.raster);
       hb_font_destroy(face.shaper);
     }
     hb_buffer_destroy(buffer);
-    if (library) FT_Done_FreeType(library);
+    FT_Done_FreeType(library);
   }
 
-  /// The face, opened for shaping on first use; null if its file cannot be read.
-  Face* Shaper(std::uint16_t id) {
+  /// The face, opened on first use; null if its file cannot be read as a face, which is then told once.
+  Face* Opened(std::uint16_t id) {
     Face& face = chain.at(id);
-    if (std::exchange(face.tried, true)) return face.shaper ? &face : nullptr;
-    const FaceFile& file = kChain[id];
-    hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.path);
-    if (!blob) {
-      if (id == kMainFace) throw std::runtime_error(std::string("cannot open the font ") + file.path);
-      spdlog::warn("cannot open the font {}; its scripts are left to the other faces", file.path);
+    if (std::exchange(face.tried, true)) return face.raster ? &face : nullptr;
+    const FaceFile& file = face.file;
+    hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.path.c_str());
+    if (!blob || FT_New_Face(library, file.path.c_str(), file.index, &face.raster)) {
+      face.raster = nullptr;
+      hb_blob_destroy(blob);
+      Log::Warn("cannot open the face {} ({}); its scripts are left to the other faces", Named(file.choice), file.path);
       return nullptr;
     }
-    for (unsigned i = 0, count = hb_face_count(blob); file.family && i < count; ++i) {
-      hb_face_t* candidate = hb_face_create(blob, i);
-      std::array<char, 64> family{};
-      unsigned length = family.size();
-      hb_ot_name_get_utf8(candidate, HB_OT_NAME_ID_FONT_FAMILY, HB_LANGUAGE_INVALID, &length, family.data());
-      hb_face_destroy(candidate);
-      if (std::string_view(family.data()).starts_with(file.family)) face.index = i;
-    }
-    hb_face_t* opened = hb_face_create(blob, face.index);
+    hb_face_t* opened = hb_face_create(blob, static_cast<unsigned>(file.index));
     hb_blob_destroy(blob);
     face.shaper = hb_font_create(opened);
     face.emsPerUnit = 1.0f / static_cast<float>(hb_face_get_upem(opened));
@@ -196,37 +174,121 @@ struct Font::Faces {
 
   bool Has(std::uint16_t id, char32_t code) {
     hb_codepoint_t glyph = 0;
-    const Face* face = Shaper(id);
+    const Face* face = Opened(id);
     return face && hb_font_get_nominal_glyph(face->shaper, code, &glyph);
   }
 
-  /// The face, opened for drawing on first use.
-  FT_Face Raster(std::uint16_t id) {
-    Face& face = chain.at(id);
-    if (std::exchange(face.rasterTried, true) || !Shaper(id)) return face.raster;
-    if (!library && FT_Init_FreeType(&library)) throw std::runtime_error("cannot start FreeType");
-    if (FT_New_Face(library, kChain[id].path, face.index, &face.raster)) face.raster = nullptr;
-    return face.raster;
+  std::uint16_t Count() const { return static_cast<std::uint16_t>(chain.size()); }
+  /// The face that stands in where none has a character: the first that opens, which the font's start has found.
+  std::uint16_t FirstOpened() {
+    std::uint16_t id = 0;
+    while (id + 1 < Count() && !Opened(id)) ++id;
+    return id;
   }
 
   std::mutex mutex;
-  std::array<Face, kChain.size()> chain;
+  std::vector<Face> chain;
   hb_buffer_t* buffer = hb_buffer_create();
   FT_Library library = nullptr;
 };
 
-Font::Font() : faces_(std::make_unique<Faces>()) { faces_->Shaper(kMainFace); }
+std::vector<FaceChoice> ReadFaceChain(std::string_view json, std::string_view name) {
+  const auto refuse = [&](std::string_view fault) { throw std::runtime_error(fmt::format("{}: {}", name, fault)); };
+  const auto document = nlohmann::json::parse(json, nullptr, false);
+  if (!document.is_object() || !document.contains("faces") || !document["faces"].is_array()) {
+    refuse("is not an object with a list of faces");
+  }
+  std::vector<FaceChoice> chain;
+  for (const nlohmann::json& entry : document["faces"]) {
+    const auto text = [&](const char* key) {
+      const auto found = entry.find(key);
+      if (found == entry.end()) return std::string();
+      if (!found->is_string()) refuse(fmt::format("face {} has a {} that is not a text", chain.size(), key));
+      return found->get<std::string>();
+    };
+    if (!entry.is_object()) refuse(fmt::format("face {} is not an object", chain.size()));
+    FaceChoice choice{text("family"), text("style")};
+    if (choice.family.empty()) refuse(fmt::format("face {} names no family", chain.size()));
+    const std::string first = text("firstFor");
+    if (first == "Han") {
+      choice.firstFor = FaceChoice::FirstFor::kHan;
+    } else if (first == "emoji") {
+      choice.firstFor = FaceChoice::FirstFor::kEmoji;
+    } else if (!first.empty()) {
+      refuse(fmt::format("face {} is first for \"{}\", neither Han nor emoji", chain.size(), first));
+    }
+    const auto embolden = entry.find("embolden");
+    if (embolden != entry.end()) {
+      if (!embolden->is_number() || !(embolden->get<double>() >= 0 && embolden->get<double>() <= 0.1)) {
+        refuse(fmt::format("face {} has an embolden that is not an em share from 0 to 0.1", chain.size()));
+      }
+      choice.embolden = embolden->get<float>();
+    }
+    chain.push_back(std::move(choice));
+  }
+  return chain;
+}
+
+std::vector<FaceFile> FindFaces(const std::vector<FaceChoice>& chain) {
+  static std::once_flag started;
+  std::call_once(started, [] {
+    if (!FcInit()) throw std::runtime_error("cannot read the system's font configuration");
+  });
+  const auto asString = [](const std::string& text) { return reinterpret_cast<const FcChar8*>(text.c_str()); };
+  std::vector<FaceFile> found;
+  for (const FaceChoice& choice : chain) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, asString(choice.family));
+    if (!choice.style.empty()) FcPatternAddString(pattern, FC_STYLE, asString(choice.style));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    // The nearest face of another family is a stand-in, which the chain has its own order for.
+    bool same = false;
+    FcChar8* value = nullptr;
+    for (int i = 0; match && FcPatternGetString(match, FC_FAMILY, i, &value) == FcResultMatch; ++i) {
+      same = same || strcasecmp(reinterpret_cast<const char*>(value), choice.family.c_str()) == 0;
+    }
+    int index = 0;
+    if (same && FcPatternGetString(match, FC_FILE, 0, &value) == FcResultMatch) {
+      FcPatternGetInteger(match, FC_INDEX, 0, &index);
+      found.push_back({choice, reinterpret_cast<const char*>(value), index});
+    } else {
+      Log::Warn("the face {} is not installed; its scripts are left to the other faces", Named(choice));
+    }
+    if (match) FcPatternDestroy(match);
+  }
+  Log::Info("found {} of the chain's {} faces", found.size(), chain.size());
+  return found;
+}
+
+Font::Font(std::vector<FaceFile> faces) : faces_(std::make_unique<Faces>(std::move(faces))) {
+  for (const char32_t code : kGameLetters) {
+    if (!Has(code)) {
+      throw std::runtime_error(
+          fmt::format("no face of the chain can draw the game's letters (none has \"{}\")", static_cast<char>(code)));
+    }
+  }
+}
 
 Font::~Font() = default;
 
-Font& Font::Default() {
-  static Font font;  // Only remembers what the files say, so runs can share it.
+Font& Font::Default(const AssetFiles& files) {
+  static Font font(FindFaces(ReadFaceChain(files.ReadText(kChainFile), kChainFile)));
   return font;
+}
+
+Font& Font::Default() {
+  if (Engine::IsRunning()) return Default(Engine::Current().platform().Files());
+  static const AssetFiles files;
+  return Default(files);
 }
 
 bool Font::Has(char32_t code) {
   const std::lock_guard lock(faces_->mutex);
-  for (std::uint16_t id = 0; id < kChain.size(); ++id) {
+  for (std::uint16_t id = 0; id < faces_->Count(); ++id) {
     if (faces_->Has(id, code)) return true;
   }
   return false;
@@ -237,23 +299,24 @@ std::uint16_t Font::FaceFor(std::u32string_view character) {
   const auto covers = [&](std::uint16_t id) {
     return std::ranges::all_of(character, [&](char32_t code) { return SteersOnly(code) || faces_->Has(id, code); });
   };
-  Preference wanted = Preference::kNone;
-  if (!character.empty() && IsHan(character.front())) wanted = Preference::kHan;
-  if (std::ranges::any_of(character, AsksForEmoji)) wanted = Preference::kEmoji;
-  for (std::uint16_t id = 0; wanted != Preference::kNone && id < kChain.size(); ++id) {
-    if (kChain[id].preference == wanted && covers(id)) return id;
+  using enum FaceChoice::FirstFor;
+  FaceChoice::FirstFor wanted = kNone;
+  if (!character.empty() && IsHan(character.front())) wanted = kHan;
+  if (std::ranges::any_of(character, AsksForEmoji)) wanted = kEmoji;
+  for (std::uint16_t id = 0; wanted != kNone && id < faces_->Count(); ++id) {
+    if (faces_->chain[id].file.choice.firstFor == wanted && covers(id)) return id;
   }
-  for (std::uint16_t id = 0; id < kChain.size(); ++id) {
+  for (std::uint16_t id = 0; id < faces_->Count(); ++id) {
     if (covers(id)) return id;
   }
-  return kMainFace;
+  return faces_->FirstOpened();
 }
 
 std::vector<ShapedGlyph> Font::Shape(std::u32string_view text, std::size_t begin, std::size_t end, std::uint16_t face,
                                      std::uint32_t script, bool rightToLeft) {
   const std::lock_guard lock(faces_->mutex);
-  const Faces::Face* shaper = faces_->Shaper(face);
-  if (!shaper) shaper = faces_->Shaper(face = kMainFace);
+  const Faces::Face* shaper = face < faces_->Count() ? faces_->Opened(face) : nullptr;
+  if (!shaper) shaper = faces_->Opened(face = faces_->FirstOpened());
   hb_buffer_t* buffer = faces_->buffer;
   hb_buffer_clear_contents(buffer);
   hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()),
@@ -281,8 +344,9 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view text, std::size_t begin
 
 GlyphPicture Font::Draw(std::uint16_t face, std::uint32_t index, int pixelSize, float outline, float drop) {
   const std::lock_guard lock(faces_->mutex);
-  const FT_Face raster = faces_->Raster(face);
-  if (!raster) return {};
+  const Faces::Face* opened = face < faces_->Count() ? faces_->Opened(face) : nullptr;
+  if (!opened) return {};
+  const FT_Face raster = opened->raster;
   const int margin = static_cast<int>(std::ceil(outline)) + 1;
 
   if (FT_HAS_COLOR(raster) && FT_HAS_FIXED_SIZES(raster)) {
@@ -310,6 +374,9 @@ GlyphPicture Font::Draw(std::uint16_t face, std::uint32_t index, int pixelSize, 
   FT_Set_Pixel_Sizes(raster, 0, pixelSize);
   if (FT_Load_Glyph(raster, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return {};
   const FT_GlyphSlot slot = raster->glyph;
+  if (const float embolden = opened->file.choice.embolden; embolden > 0 && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+    FT_Outline_Embolden(&slot->outline, std::lround(embolden * static_cast<float>(pixelSize) * 64));
+  }
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) || slot->bitmap.width == 0) return {};
   const FT_Bitmap& bitmap = slot->bitmap;
   const Coverage coverage{bitmap.buffer, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), bitmap.pitch};

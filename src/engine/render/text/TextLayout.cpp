@@ -276,25 +276,21 @@ void TextLayout::AddLine(std::size_t begin, std::size_t end, std::size_t paragra
 }
 
 std::vector<std::size_t> TextLayout::LeftToRight(const Line& line) const {
-  std::vector<std::size_t> order(line.end - line.begin);
-  std::iota(order.begin(), order.end(), line.begin);
-  const auto level = [&](std::size_t letter) { return Letters()[letter].level; };
-  int highest = 0, lowestOdd = std::numeric_limits<int>::max();
-  for (const std::size_t letter : order) {
-    highest = std::max<int>(highest, level(letter));
-    if (level(letter) % 2 == 1) lowestOdd = std::min<int>(lowestOdd, level(letter));
+  // The letters stand for the characters that they begin with, which tell their levels and the spaces at the end.
+  const auto count = static_cast<FriBidiStrIndex>(line.end - line.begin);
+  std::vector<FriBidiCharType> types;
+  std::vector<FriBidiLevel> levels;
+  std::vector<FriBidiStrIndex> order(count);
+  std::iota(order.begin(), order.end(), static_cast<FriBidiStrIndex>(line.begin));
+  for (std::size_t i = line.begin; i < line.end; ++i) {
+    types.push_back(fribidi_get_bidi_type(Letters()[i].code));
+    levels.push_back(static_cast<FriBidiLevel>(Letters()[i].level));
   }
-  // From the deepest nesting out, each stretch at that depth or deeper turns round.
-  for (int depth = highest; depth >= lowestOdd; --depth) {
-    for (auto at = order.begin(); at != order.end();) {
-      const auto deep = [&](std::size_t letter) { return level(letter) >= depth; };
-      const auto from = std::find_if(at, order.end(), deep);
-      const auto to = std::find_if_not(from, order.end(), deep);
-      std::reverse(from, to);
-      at = to;
-    }
+  const FriBidiParType direction = line.rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+  if (!fribidi_reorder_line(0, types.data(), count, 0, direction, levels.data(), nullptr, order.data())) {
+    std::iota(order.begin(), order.end(), static_cast<FriBidiStrIndex>(line.begin));  // Out of memory: as read.
   }
-  return order;
+  return {order.begin(), order.end()};
 }
 
 float TextLayout::Width() const {

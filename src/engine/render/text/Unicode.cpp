@@ -2,6 +2,7 @@
 
 #include <hb.h>
 #include <utf8cpp/utf8.h>
+#include <utf8proc.h>
 
 #include <algorithm>
 #include <clocale>
@@ -20,50 +21,17 @@ hb_unicode_funcs_t* Properties() {
 
 hb_unicode_general_category_t Category(char32_t code) { return hb_unicode_general_category(Properties(), code); }
 
-bool IsMark(char32_t code) {
-  const auto category = Category(code);
-  return category == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
-         category == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK || category == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
-}
-
-/// What stays with the character before it: marks, the joiners, variation selectors, skin tones and emoji tags.
-bool Extends(char32_t code) {
-  return IsMark(code) || code == kJoiner || code == 0x200C || (code >= 0xFE00 && code <= 0xFE0F) ||
-         (code >= 0x1F3FB && code <= 0x1F3FF) || (code >= 0xE0020 && code <= 0xE007F) ||
-         (code >= 0xE0100 && code <= 0xE01EF);
-}
-
-bool IsRegionalIndicator(char32_t code) { return code >= 0x1F1E6 && code <= 0x1F1FF; }
-
 bool IsVirama(char32_t code) {
   return hb_unicode_combining_class(Properties(), code) == HB_UNICODE_COMBINING_CLASS_VIRAMA;
 }
 
-bool IsLetter(char32_t code) { return Category(code) == HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER; }
-
-// The Hangul jamo, by the part of a syllable that they make.
-enum class Jamo { kNone, kLeading, kVowel, kTrailing, kSyllableOpen, kSyllableClosed };
-
-Jamo JamoOf(char32_t code) {
-  if ((code >= 0x1100 && code <= 0x115F) || (code >= 0xA960 && code <= 0xA97C)) return Jamo::kLeading;
-  if ((code >= 0x1160 && code <= 0x11A7) || (code >= 0xD7B0 && code <= 0xD7C6)) return Jamo::kVowel;
-  if ((code >= 0x11A8 && code <= 0x11FF) || (code >= 0xD7CB && code <= 0xD7FB)) return Jamo::kTrailing;
-  if (code >= 0xAC00 && code <= 0xD7A3) return (code - 0xAC00) % 28 == 0 ? Jamo::kSyllableOpen : Jamo::kSyllableClosed;
-  return Jamo::kNone;
-}
-
-bool JamoJoin(char32_t before, char32_t after) {
-  const Jamo left = JamoOf(before), right = JamoOf(after);
-  if (left == Jamo::kNone || right == Jamo::kNone) return false;
-  switch (left) {
-    case Jamo::kLeading:
-      return right != Jamo::kTrailing;
-    case Jamo::kVowel:
-    case Jamo::kSyllableOpen:
-      return right == Jamo::kVowel || right == Jamo::kTrailing;
-    default:
-      return right == Jamo::kTrailing;
-  }
+/// Whether a virama, perhaps with a joiner after it, ties the letter at `at` to the one before it in a conjunct, which
+/// the rules of whole characters tie only from Unicode 15.1 on.
+bool JoinsConjunct(std::u32string_view text, std::size_t begin, std::size_t at) {
+  std::size_t before = at - 1;
+  if (text[before] == kJoiner && before > begin) --before;
+  return IsVirama(text[before]) && Category(text[at]) == HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER &&
+         hb_unicode_script(Properties(), text[before]) == hb_unicode_script(Properties(), text[at]);
 }
 
 }  // namespace
@@ -97,20 +65,13 @@ std::string ToUpper(std::string_view text) {
 
 std::size_t NextCharacter(std::u32string_view text, std::size_t at) {
   if (at >= text.size()) return text.size();
-  if (text[at] == U'\r' && at + 1 < text.size() && text[at + 1] == U'\n') return at + 2;
-  if (text[at] < U' ' || text[at] == U'\n') return at + 1;
+  utf8proc_int32_t state = 0;
   std::size_t end = at + 1;
-  int flags = IsRegionalIndicator(text[at]) ? 1 : 0;
-  while (end < text.size()) {
-    const char32_t before = text[end - 1], code = text[end];
-    // A joiner ties an emoji sequence, and a virama a conjunct, to the letter that follows.
-    const bool joined = (before == kJoiner && !Extends(code)) ||
-                        (IsVirama(before) && IsLetter(code) &&
-                         hb_unicode_script(Properties(), before) == hb_unicode_script(Properties(), code));
-    const bool paired = flags == 1 && IsRegionalIndicator(code);
-    if (!(Extends(code) || joined || paired || JamoJoin(before, code))) break;
-    if (paired) ++flags;
-    ++end;
+  for (; end < text.size(); ++end) {
+    const auto before = static_cast<utf8proc_int32_t>(text[end - 1]), code = static_cast<utf8proc_int32_t>(text[end]);
+    // A code past Unicode's range is a character of its own, as the library would take it for one anyway.
+    if (!utf8proc_codepoint_valid(before) || !utf8proc_codepoint_valid(code)) break;
+    if (utf8proc_grapheme_break_stateful(before, code, &state) && !JoinsConjunct(text, at, end)) break;
   }
   return end;
 }
