@@ -114,6 +114,10 @@ TEST_F(Pieces, TwoPinsHoldOneSwingsAndNoneFallsAlsoWhenMirrored) {
 
   ASSERT_TRUE(Move(left, other));
   Await([&] { return key->unlock; }, "the board to touch the key");
+  // On its way it passes over the boards, never under them.
+  for (const Ref<Block>& board : panel().blocks) {
+    if (board) EXPECT_GT(key->sr->sortingOrder, board->sr->sortingOrder);
+  }
   game.Wait(0.95);
   EXPECT_LT(glm::distance(key->node().Position(), HoleAt(keyHole).node().Position()), 1);
   game.Wait(2);

@@ -17,7 +17,9 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) { PowerOn()
 Driver::~Driver() = default;
 
 void Driver::PowerOn() {
-  platform_ = std::make_unique<HeadlessPlatform>(options_.device);
+  HeadlessOptions device = options_.device;
+  device.size = Screen().size;
+  platform_ = std::make_unique<HeadlessPlatform>(device);
   ads_ = &platform_->InstallAds<StandInAdLibrary>(StandInOptions{.mode = options_.ads});
 }
 
@@ -38,7 +40,6 @@ void Driver::Restart() {
   // Taken before the engine ends, so that nothing written while quitting can hide a fault.
   const Preferences::Table saved = prefs().All();
   options_.device.now = platform_->Now();
-  options_.device.size = platform_->ScreenSize();
   engine_.reset();
   platform_.reset();
   PowerOn();
@@ -63,20 +64,20 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
 }
 
 void Driver::Tap(Vec2 point) {
-  platform_->Input().Press(Flipped(point));
-  platform_->Input().Release(Flipped(point));
+  platform_->Input().Press(ToScreen(point));
+  platform_->Input().Release(ToScreen(point));
   Tick(2);
 }
 
 void Driver::Drag(Vec2 from, Vec2 to) {
   constexpr int kSteps = 12;
-  platform_->Input().Press(Flipped(from));
+  platform_->Input().Press(ToScreen(from));
   Tick();
   for (int step = 1; step <= kSteps; ++step) {
-    platform_->Input().Move(Flipped(glm::mix(from, to, static_cast<float>(step) / kSteps)));
+    platform_->Input().Move(ToScreen(glm::mix(from, to, static_cast<float>(step) / kSteps)));
     Tick();
   }
-  platform_->Input().Release(Flipped(to));
+  platform_->Input().Release(ToScreen(to));
   Tick();
 }
 
@@ -114,9 +115,22 @@ OffscreenSurface& Driver::Surface() {
 
 void Driver::Draw() { Surface().Draw(engine()); }
 
-void Driver::Shot(const std::string& file) { Surface().SavePng(engine(), file); }
+void Driver::Shot(const std::string& file) { Surface().SavePng(engine(), file, options_.device.size); }
 
-Vec2 Driver::ToPixels(Vec3 world) { return Flipped(engine().camera().WorldToScreen(world)); }
+Vec2 Driver::ToPixels(Vec3 world) {
+  const Vec2 screen = engine().camera().WorldToScreen(world) + Vec2(Screen().origin);
+  return {screen.x, static_cast<float>(options_.device.size.y) - screen.y};
+}
+
+// The engine counts y from the bottom of its screen.
+Vec2 Driver::ToScreen(Vec2 pixel) const {
+  return Vec2{pixel.x, static_cast<float>(options_.device.size.y) - pixel.y} - Vec2(Screen().origin);
+}
+
+Vec2 Driver::ScreenCorner() const {
+  const Viewport screen = Screen();
+  return {screen.origin.x, options_.device.size.y - screen.origin.y - screen.size.y};
+}
 
 std::vector<std::string> Driver::Popups() {
   std::vector<std::string> names;

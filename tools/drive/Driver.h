@@ -9,20 +9,23 @@
 #include "adsdk/standin/StandInAdLibrary.h"
 #include "engine/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Viewport.h"
 
 namespace quillon {
 
 class OffscreenSurface;
 
 struct DriverOptions {
+  /// Its `size` is the window's: the game's screen is the part of it that the window gives the game.
   HeadlessOptions device{};
   AdMode ads = AdMode::kWatch;
 };
 
 /// The whole game without a window, played by real input and run as fast as it goes.
 ///
-/// Points are pixels from the top left. What cannot be done throws `std::runtime_error`. It starts no thread, and no
-/// graphics before the first shot, so until then the process may fork.
+/// Points are pixels of the window from the top left, and shots show the whole window. What cannot be done throws
+/// `std::runtime_error`. It starts no thread, and no graphics before the first shot, so until then the process may
+/// fork.
 class Driver {
  public:
   explicit Driver(DriverOptions options = {});
@@ -64,6 +67,10 @@ class Driver {
   void Shot(const std::string& file);
 
   Vec2 ToPixels(Vec3 world);
+  /// A pixel of the window as the game's screen sees it, from the bottom left of the screen.
+  Vec2 ToScreen(Vec2 pixel) const;
+  /// The top left corner of the game's screen, in pixels of the window.
+  Vec2 ScreenCorner() const;
   std::string Scene() { return engine().SceneName(); }
   /// The open popups' types, the top one last.
   std::vector<std::string> Popups();
@@ -77,8 +84,8 @@ class Driver {
  private:
   OffscreenSurface& Surface();
   void PowerOn();
-  /// The engine counts y from the bottom.
-  Vec2 Flipped(Vec2 point) const { return {point.x, static_cast<float>(platform_->ScreenSize().y) - point.y}; }
+  /// The game's screen within the window, as the window lays it out.
+  Viewport Screen() const { return Viewport::Within(options_.device.size); }
 
   DriverOptions options_;
   std::unique_ptr<HeadlessPlatform> platform_;

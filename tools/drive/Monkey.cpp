@@ -177,7 +177,7 @@ bool Monkey::TapAgain() {
 // The finger stays down while the screen changes under it.
 bool Monkey::Hold() {
   InputQueue& input = driver_.platform().Input();
-  const Vec2 point{lastTap_.x, static_cast<float>(driver_.platform().ScreenSize().y) - lastTap_.y};
+  const Vec2 point = driver_.ToScreen(lastTap_);
   input.Press(point);
   if (Chance(0.5f)) input.Back();
   driver_.Wait(random_.Range(0.1f, 2.0f));
@@ -255,6 +255,8 @@ void Monkey::Tap(Vec2 point) {
   driver_.Tap(point);
 }
 
-Vec2 Monkey::AnyPoint() { return Vec2{random_.Value(), random_.Value()} * Vec2(driver_.platform().ScreenSize()); }
+Vec2 Monkey::AnyPoint() {
+  return driver_.ScreenCorner() + Vec2{random_.Value(), random_.Value()} * Vec2(driver_.platform().ScreenSize());
+}
 
 }  // namespace quillon

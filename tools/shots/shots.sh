@@ -56,6 +56,12 @@ commands() {
   done < <(if [[ -f $here/scenes/$scene.drive ]]; then cat "$here/scenes/$scene.drive"; else cat "$here/scenes/$scene.inc"; fi)
 }
 
+# Prints the pictures that one scene takes in a variant's folder: only its own, though another scene's name may
+# start with its name and a dash.
+pictures() {
+  commands "$1" "$2" | sed -n 's/^shot //p'
+}
+
 # The driver arguments that a scene asks for on its first line.
 arguments() {
   local first word
@@ -72,7 +78,8 @@ variant() {
   mkdir -p "$folder"
   : > "$folder/failures.txt"
   for scene in "${scenes[@]}"; do
-    rm -f "$folder/$scene"-*.png
+    mapfile -t old < <(pictures "$scene" "$folder")
+    rm -f "${old[@]}"
     mapfile -t extra < <(arguments "$scene")
     { echo "set Language $language"; commands "$scene" "$folder"; } > "$folder/$scene.commands"
     if ! "$drive" --size "$size" --now 2027-01-15T12:00:00 "${extra[@]}" < "$folder/$scene.commands" \
@@ -97,8 +104,9 @@ sheets() {
 
 sheet() {
   local folder=$1 scene=$2 columns=6 width=320 height i=0 file x y size=${1##*-}
-  local pictures=("$folder/$scene"-*.png)
-  [[ -e ${pictures[0]} ]] || return 0
+  local pictures=()
+  while IFS= read -r file; do if [[ -e $file ]]; then pictures+=("$file"); fi; done < <(pictures "$scene" "$folder")
+  [[ ${#pictures[@]} -gt 0 ]] || return 0
   height=$((width * ${size#*x} / ${size%x*}))
   local rows=$(((${#pictures[@]} + columns - 1) / columns))
   {

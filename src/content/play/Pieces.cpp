@@ -25,6 +25,8 @@ constexpr float kTapRadius = 0.5f;
 // Boards are drawn at 10 to 25 and screws at 48 to 56.
 constexpr int kHoleOrder = 5;
 constexpr int kKeyOrder = 8;
+/// Over the top board (24) and under the seated screws (49).
+constexpr int kFlyingKeyOrder = 25;
 constexpr int kDustOrder = 47;
 constexpr int kBurstOrder = 58;
 constexpr int kAboveDimmingOrder = 148;
@@ -219,6 +221,7 @@ void BuildKey(Node& root) {
   auto& key = root.Add<Key>();
   key.sr = root.Add<SpriteRenderer>();
   key.sr->sortingOrder = kKeyOrder;
+  key.flyingOrder = kFlyingKeyOrder;
   for (int type = 0; type < Config::Key::kTypeCount; ++type) {
     key.sprites.push_back("Sprites/Key/key_" + std::to_string(type));
   }

@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Viewport.h"
 #include "engine/render/Renderer.h"
 
 namespace quillon {
@@ -86,22 +87,23 @@ OffscreenSurface::OffscreenSurface() = default;
 
 OffscreenSurface::~OffscreenSurface() = default;
 
-void OffscreenSurface::Draw(const Engine& engine) {
+void OffscreenSurface::Draw(const Engine& engine, glm::ivec2 window) {
   if (!context_) {
     auto context = std::make_unique<Context>();
     context->Open(engine.platform().Files());
     context_ = std::move(context);
   }
   SDL_GL_MakeCurrent(context_->window, context_->gl);
-  context_->Resize(engine.camera().ScreenSize());
-  context_->renderer->Draw(engine);
+  if (window == glm::ivec2{0, 0}) window = glm::ivec2(engine.camera().ScreenSize());
+  context_->Resize(window);
+  context_->renderer->Draw(engine, Viewport::Within(window).origin);
   Finish();
 }
 
 void OffscreenSurface::Finish() { glFinish(); }
 
-Bitmap OffscreenSurface::Capture(const Engine& engine) {
-  Draw(engine);
+Bitmap OffscreenSurface::Capture(const Engine& engine, glm::ivec2 window) {
+  Draw(engine, window);
   Bitmap frame(context_->size.x, context_->size.y);
   glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
   for (int y = 0; y < frame.height / 2; ++y) {
@@ -110,8 +112,8 @@ Bitmap OffscreenSurface::Capture(const Engine& engine) {
   return frame;
 }
 
-void OffscreenSurface::SavePng(const Engine& engine, const std::string& file) {
-  const std::string png = Capture(engine).ToPng();
+void OffscreenSurface::SavePng(const Engine& engine, const std::string& file, glm::ivec2 window) {
+  const std::string png = Capture(engine, window).ToPng();
   std::ofstream out(file, std::ios::binary);
   if (!(out << png).flush()) throw std::runtime_error("cannot write " + file);
 }

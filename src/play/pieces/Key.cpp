@@ -46,6 +46,7 @@ Task Key::Listen() {
 
 void Key::FlyToLock() {
   unlock = true;
+  sr->sortingOrder = flyingOrder;
   const Vec3 from = node().Position();
   const Vec3 to = hole->node().Position();
   const Vec3 dip = (from + to) / 2.0f - Vec3(0, 1, 0);

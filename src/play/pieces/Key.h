@@ -17,6 +17,8 @@ class SpriteRenderer;
 class Key : public Component {
  public:
   Ref<SpriteRenderer> sr;
+  /// Its sorting order once it flies: above every board, which it passes over on its way.
+  int flyingOrder = 0;
   /// The picture of each type of key, by path.
   std::vector<std::string> sprites;
 

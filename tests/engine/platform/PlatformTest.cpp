@@ -5,8 +5,8 @@
 #include "engine/audio/MixerAudio.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Viewport.h"
 #include "engine/platform/desktop/TickClock.h"
-#include "engine/platform/desktop/Viewport.h"
 #include "support/TempDir.h"
 
 namespace quillon {

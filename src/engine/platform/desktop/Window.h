@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/platform/desktop/Viewport.h"
+#include "engine/platform/Viewport.h"
 
 struct SDL_Window;
 

@@ -5,7 +5,8 @@
 
 namespace quillon {
 
-/// The part of the window that is the game's screen, in pixels from the bottom left.
+/// The part of the window that is the game's screen, in pixels from the bottom left. The driver lays its screen out
+/// the same way, so that it sees what a player sees.
 struct Viewport {
   glm::ivec2 origin{0};
   glm::ivec2 size{1};
