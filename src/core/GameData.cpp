@@ -207,10 +207,14 @@ void GameData::SetLevel(int value) { device::Prefs().SetInt(key::Level, value); 
 int GameData::Level_Show() { return Level() / 2 + 1; }
 void GameData::RewindLevel() { SetLevel(Level_Show() * 2 - 2); }
 
+void GameData::MoveToStage(int stage) {
+  SetLevel(stage);
+  device::Prefs().DeleteKey(key::NormalLevelData);
+}
+
 void GameData::LevelAdd() {
   if (GameHooks::stageInPlay == Level()) {
-    SetLevel(Level() + 1);
-    device::Prefs().DeleteKey(key::NormalLevelData);
+    MoveToStage(Level() + 1);
     ReportManager::AttributionReport();
   }
   ++GameHooks::stageInPlay;

@@ -48,6 +48,8 @@ class GameData : public Singleton<GameData> {
   static int Level_Show();
   /// Moves `Level` back to the first stage of the shown level.
   static void RewindLevel();
+  /// Sets `Level` to another stage and forgets the saved state of the stage that was in play.
+  static void MoveToStage(int stage);
   /// A numbered stage below the saved stage counter is one replayed from the level list.
   static bool IsReplay(int stage) { return stage < Level(); }
   /// Advances after the stage in play was won.

@@ -45,6 +45,35 @@ TEST_F(LanguageTest, EveryKeyStandsOnceInEveryLanguageWithTheSamePlaceholders) {
   }
 }
 
+TEST_F(LanguageTest, ALanguageAddressesThePlayerOneWayAndNamesAnActionWithOneVerb) {
+  // The form of address that each language does not use.
+  const std::map<std::string, std::regex> otherAddress{
+      {"French", std::regex(R"(\b(vous|votre|vos|\w+ez)\b)", std::regex::icase)},
+      {"German", std::regex(R"(\b(Sie|Ihr|Ihre|Ihren|Ihrem|Ihrer|Ihnen)\b)")},
+      {"Spanish", std::regex(R"(\b(usted|ustedes)\b)", std::regex::icase)},
+      {"Portuguese", std::regex(R"(\b(tu|teu|tua|teus|tuas)\b)", std::regex::icase)},
+  };
+  // A button and the one beside it that does the same twice over.
+  const std::pair<std::string, std::string> sideBySide[] = {
+      {"claim", "signin_double"}, {"claim", "daily_double"}, {"reward_collect", "reward_double"}};
+  LanguageService& service = LanguageService::Instance();
+  for (int id = 0; id < 6; ++id) {
+    const std::string language = service.LanguageNames()[id];
+    SCOPED_TRACE(language);
+    service.SetCurrentLanguage(id);
+    if (const auto other = otherAddress.find(language); other != otherAddress.end()) {
+      for (const auto& [key, placeholders] : PlaceholdersOf(language)) {
+        const std::string text = service.GetStringByKey(key, {"1", "2", "3"});
+        EXPECT_FALSE(std::regex_search(text, other->second)) << key << ": " << text;
+      }
+    }
+    for (const auto& [once, twice] : sideBySide) {
+      EXPECT_THAT(service.GetStringByKey(twice, {}), testing::HasSubstr(service.GetStringByKey(once, {})))
+          << once << " beside " << twice;
+    }
+  }
+}
+
 TEST_F(LanguageTest, LabelsFollowEachRealChange) {
   const int& changes = Count("LanguageChange");
   const Node& label = engine.scene().Build("Label", [](Node& node) {

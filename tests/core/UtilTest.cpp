@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "core/util/CircleUtils.h"
+#include "core/util/EnumNames.h"
 #include "core/util/GUIBezierPathTool.h"
 #include "core/util/JsonSettingsAsset.h"
 #include "core/util/ObjectPool.h"
@@ -46,6 +47,15 @@ TEST(UtilTest, APayloadGivesItsValueOrTheDefaultButNoOtherType) {
   EXPECT_EQ(ScriptExpand::Get(payload, "coin", 0), 500);
   EXPECT_EQ(ScriptExpand::Get(payload, "count", 10), 10);
   EXPECT_THROW(ScriptExpand::Get(payload, "coin", 0.0f), std::bad_variant_access);
+}
+
+TEST(UtilTest, AnEnumIsNamedByValueAndAValueWithoutANameGetsTheFallback) {
+  enum class Kind { First, Third = 2, Last };
+  static constexpr std::string_view kNames[] = {"First", "", "Third", "Last"};
+  for (const auto& [value, name] : {std::pair(0, "First"), std::pair(1, "none"), std::pair(2, "Third"),
+                                    std::pair(3, "Last"), std::pair(4, "none"), std::pair(-1, "none")}) {
+    EXPECT_EQ(NameByValue<Kind::Last>(kNames, static_cast<Kind>(value), "none"), name) << value;
+  }
 }
 
 TEST(UtilTest, PointsTurnCounterClockwiseAboutTheCentre) {

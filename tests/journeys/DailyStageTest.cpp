@@ -1,5 +1,6 @@
 #include "core/EventManager.h"
 #include "core/ads/AdManager.h"
+#include "core/language/LanguageService.h"
 #include "drive/PlanPlayer.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
@@ -131,6 +132,17 @@ TEST_F(DailyStageTest, UndoTakesBackAMoveAndToolsCountNone) {
   AwaitCleared(1);
   EXPECT_EQ(Moves(), 1);
   EXPECT_EQ(std::tuple(GameData::Undo(), GameData::Screwdriver(), GameData::Bomb_Block()), std::tuple(3, 4, 4));
+}
+
+TEST_F(DailyStageTest, TheMovesAreCountedInTheLanguageChosenWithItsOwnColon) {
+  PlayToday();
+  Move(0, 5);
+  for (const auto& [language, shown] :
+       {std::pair(1, "步数：<color=#F3C195>1</color>"), std::pair(4, "Coups : <color=#F3C195>1</color>"),
+        std::pair(0, "Moves: <color=#F3C195>1</color>")}) {
+    LanguageService::Instance().SetCurrentLanguage(language);
+    EXPECT_EQ(panel().stepText->text, shown);
+  }
 }
 
 TEST_F(DailyStageTest, TheBarRunsDownPastTheStars) {

@@ -73,6 +73,17 @@ TEST_F(ProfileTest, ANameIsCutBetweenCharactersAndShownAsTyped) {
   EXPECT_EQ(GameData::myID(), "a</color>b");
 }
 
+TEST_F(ProfileTest, TheMirrorFieldSavesANameAsTheEditorDoes) {
+  Retype("Mia\n");
+  for (const auto& [typed, saved] :
+       {std::pair("X", "Mia"), std::pair("e\u0301", "Mia"), std::pair("FifteenLetters!", "FifteenLette")}) {
+    Profile().inputField->SetValue(typed);
+    Profile().ChangeName();
+    EXPECT_EQ(GameData::myID(), saved) << typed;
+    EXPECT_EQ(Profile().myId->text, saved) << typed;
+  }
+}
+
 TEST_F(ProfileTest, ADamagedSavedNameIsShownCutToTheLimitOnOneLine) {
   std::string repeated;
   while (repeated.size() < 100'000) repeated += "Abé中";

@@ -115,6 +115,16 @@ TEST_F(ShopTest, ATapAsMidnightPassesBuysWhatItShowedOrNothing) {
   }
 }
 
+TEST_F(ShopTest, TheCountdownToNewDealsIsWrittenInTheLanguageChosen) {
+  for (const auto& [language, shown] : {std::pair(1, " 11小时59分29秒"), std::pair(5, " 11 h 59 min 29 s"),
+                                        std::pair(4, " 11 h 59 min 29 s"), std::pair(0, " 11h 59m 29s")}) {
+    game.prefs().SetInt("Language", language);
+    EnterShop({2027, 3, 9, 12, 0, 30}, 0);
+    EXPECT_TRUE(Shows(shown)) << shown;
+    CloseShop();
+  }
+}
+
 TEST_F(ShopTest, DealsReturnAtEveryMidnightAndFreeCoinsAfterHalfAnHour) {
   for (const DateTime eve : {DateTime(2027, 1, 14), DateTime(2027, 1, 31), DateTime(2027, 2, 28), DateTime(2027, 4, 30),
                              DateTime(2027, 12, 31), DateTime(2028, 2, 29)}) {

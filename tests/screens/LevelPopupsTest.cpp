@@ -1,6 +1,8 @@
 #include "content/level/LevelKit.h"
 #include "core/GameData.h"
 #include "core/GameHooks.h"
+#include "engine/render/Image.h"
+#include "engine/render/PicturesAhead.h"
 #include "screens/level/ConvicDetailPopup.h"
 #include "screens/level/CorVic.h"
 #include "screens/level/NewGameShowPopup.h"
@@ -33,6 +35,21 @@ TEST_F(LevelPopupsTest, TheCelebrationEndsBeforeTheNextStageStarts) {
   EXPECT_EQ(TopPopup(), "GameOver");
   game.Wait(0.55);
   EXPECT_FALSE(popup);
+}
+
+TEST_F(LevelPopupsTest, EveryPictureOfTheCelebrationIsReadAheadByTheSceneThatShowsIt) {
+  kit::CelebrationAhead(*panel);
+  std::vector<Sprite> ahead;
+  for (const PicturesAhead* holder : PicturesAhead::All())
+    ahead.insert(ahead.end(), holder->sprites.begin(), holder->sprites.end());
+  const Ref<Popup> popup = PopupManager::Instance()->ShowWithOutMask(PopupType::GameOver);
+  int pictures = 0;
+  for (const Image* image : popup->node().GetAllInChildren<Image>()) {
+    if (!image->sprite) continue;
+    ++pictures;
+    EXPECT_NE(std::ranges::find(ahead, image->sprite), ahead.end()) << image->node().name << " is read late";
+  }
+  EXPECT_GE(pictures, 7);
 }
 
 TEST_F(LevelPopupsTest, ATitlePopsUpByCharacterFitsItsWidthAndKeepsOnlyTheLettersItUsed) {

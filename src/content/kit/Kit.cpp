@@ -109,7 +109,7 @@ PicturePiece Fill(Node& parent, Color color) {
 }
 
 PicturePiece Rays(Node& parent, float size, Color color) {
-  const PicturePiece rays = Picture(parent, "UI/rays").Sized(size, size).Tinted(color);
+  const PicturePiece rays = Picture(parent, kRaysPicture).Sized(size, size).Tinted(color);
   auto& turn = rays.node().Add<TweenBySelf>();
   turn.isRoate = true;
   turn.rotateFq = 24;

@@ -80,6 +80,8 @@ PicturePiece Picture(Node& parent, std::string_view path);
 PicturePiece Icon(Node& parent, std::string_view name, float size);
 /// A plain colour over the whole parent.
 PicturePiece Fill(Node& parent, Color color);
+/// The picture of `Rays`.
+inline constexpr std::string_view kRaysPicture = "UI/rays";
 /// A sunburst that turns slowly, to stand behind a prize.
 PicturePiece Rays(Node& parent, float size, Color color = Rgb(0xffd76a));
 

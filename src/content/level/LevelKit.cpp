@@ -38,7 +38,7 @@ LetterTitle TitleLetters(Node& parent, float fontSize, float width, Color outlin
 
 Node& Laurel(Node& parent, float side) {
   Node& root = parent.Child("Laurel");
-  Picture(root, "Banner/laurel").Pivoted({0.92f, 0.04f}).node().SetLocalScale({-side, 1, 1});
+  Picture(root, kLaurelPicture).Pivoted({0.92f, 0.04f}).node().SetLocalScale({-side, 1, 1});
   return root;
 }
 

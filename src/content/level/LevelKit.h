@@ -31,6 +31,8 @@ Node& ClearElements(ClearPopup& popup, std::string titleKey);
 /// The three marks of the win streak on their plate, 380 x 130. Their bubbles open upwards.
 CorVic& StreakButton(Node& parent);
 
+/// The picture of `Laurel`.
+inline constexpr std::string_view kLaurelPicture = "Banner/laurel";
 /// A golden branch that grows from its node's place: the left one of a wreath for side -1, the right one for 1.
 Node& Laurel(Node& parent, float side);
 

@@ -16,10 +16,11 @@ constexpr float kLanded = 1;
 constexpr float kFalls = 3;
 /// The title stays readable in front of the confetti that the panel adds.
 constexpr int kTitleOrder = 200;
-constexpr std::string_view kIcons = "Banner/win_icons";
+constexpr std::string_view kIcons = "Banner/win_icons", kBackBoard = "Banner/plank_teal",
+                           kFrontBoard = "Banner/plank_red", kTrophy = "Icon/trophy", kStar = "Icon/star";
 /// Those of its pictures that are large or come in its first frames, which its scene reads ahead.
-constexpr std::string_view kPictures[] = {kIcons,        "Banner/plank_teal", "Banner/plank_red", "Banner/laurel",
-                                          "Icon/trophy", "Icon/star",         "UI/rays"};
+constexpr std::string_view kPictures[] = {kIcons,  kBackBoard, kFrontBoard,      kit::kLaurelPicture,
+                                          kTrophy, kStar,      kit::kRaysPicture};
 
 void Animate(Node& node, std::vector<Track> tracks) { node.Add<Animator>().clips = {{"Show", std::move(tracks)}}; }
 
@@ -57,10 +58,10 @@ void BuildBackBanner(GameOverPopup& popup, Node& banner) {
   Node& sun = *rays.node().Parent();
   Animate(sun, {{sun, Track::kScale, {{0.5f, 0}, {1.1f, 1}, {kFalls, 1}, {kFalls + 0.4f, 0}}}});
 
-  const kit::PicturePiece board = kit::Picture(banner, "Banner/plank_teal").Turned(-17).Tinted({1, 1, 1, 0});
+  const kit::PicturePiece board = kit::Picture(banner, kBackBoard).Turned(-17).Tinted({1, 1, 1, 0});
   popup.Block_2_CG = board;
   popup.Block_2_Rect = banner.Child("Size").Sized(1000, 250);
-  FadeWith(board, *kit::Picture(banner, "Banner/plank_teal").Sized(1000, 250).Turned(17));
+  FadeWith(board, *kit::Picture(banner, kBackBoard).Sized(1000, 250).Turned(17));
 
   for (const float side : {-1.0f, 1.0f}) {
     Node& laurel = kit::Laurel(banner, side).At(side * 150, 110);
@@ -69,7 +70,7 @@ void BuildBackBanner(GameOverPopup& popup, Node& banner) {
     Animate(laurel, {PopIn(laurel, 0.85f, 1.15f),
                      {laurel, Track::kAngle, {{0.85f, -4 * out}, {1.3f, out}, {2, 0}, {2.7f, out}, {3.4f, 0}}}});
   }
-  const kit::PicturePiece trophy = kit::Icon(banner, "trophy", 440).Pivoted(anchor::kBottom).At(0, 92);
+  const kit::PicturePiece trophy = kit::Picture(banner, kTrophy).Sized(440, 440).Pivoted(anchor::kBottom).At(0, 92);
   FadeWith(board, *trophy);
   Animate(trophy, {PopIn(trophy, 0.65f, 1.2f),
                    {trophy, Track::kAngle, {{1.7f, 0}, {1.85f, 6}, {2.05f, -6}, {2.25f, 3}, {2.45f, 0}}}});
@@ -77,7 +78,7 @@ void BuildBackBanner(GameOverPopup& popup, Node& banner) {
 
 /// The board that bears the title, with three stars that are stamped on below it.
 void BuildFrontBanner(GameOverPopup& popup, Node& banner) {
-  const kit::PicturePiece board = kit::Picture(banner, "Banner/plank_red");
+  const kit::PicturePiece board = kit::Picture(banner, kFrontBoard);
   popup.Block_1_CG = board;
   popup.Block_1_Rect = banner.Child("Size").Sized(1000, 270);
   popup.myTextAnimotor = kit::TitleLetters(banner.Child("Title").At(0, 24), 128, 720, Rgb(0x7a1c1a));
@@ -88,7 +89,8 @@ void BuildFrontBanner(GameOverPopup& popup, Node& banner) {
   for (const float side : {-1.0f, 0.0f, 1.0f}) {
     const Vec2 place(side * 200, side == 0 ? -215 : -185);
     Firework(banner, at + 0.1f, Rgb(0xffd76a), 0.7f).At(place.x, place.y);
-    const kit::PicturePiece star = kit::Icon(banner, "star", side == 0 ? 220 : 170).At(place.x, place.y);
+    const float size = side == 0 ? 220 : 170;
+    const kit::PicturePiece star = kit::Picture(banner, kStar).Sized(size, size).At(place.x, place.y);
     FadeWith(board, *star);
     Animate(star, {PopIn(star, at, 1.45f), {star, Track::kAngle, {{at, 100}, {at + 0.35f, side * 14}}}});
     at += 0.18f;

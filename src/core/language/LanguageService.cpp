@@ -10,6 +10,7 @@
 #include "core/Device.h"
 #include "core/EventManager.h"
 #include "core/state/Saved.h"
+#include "core/util/EnumNames.h"
 #include "engine/Engine.h"
 #include "engine/platform/JsonReader.h"
 #include "engine/platform/Log.h"
@@ -55,18 +56,9 @@ std::string LanguageService::GetStringByKey(std::string_view key, const std::vec
 }
 
 std::string LanguageService::GetBoosterName(PropType type) {
-  switch (type) {
-    case PropType::Undo:
-      return "undo";
-    case PropType::Screwdriver:
-      return "unscrew";
-    case PropType::Bomb_Block:
-      return "lighting";
-    case PropType::Reset:
-      return "replay";
-    default:
-      return "";
-  }
+  // The text keys of the boosters that have a name; the time boosters have none.
+  static constexpr std::string_view kNames[] = {"undo", "", "unscrew", "lighting", "replay", "", ""};
+  return std::string(NameByValue<PropType::Bomb_Start>(kNames, type));
 }
 
 void LanguageService::SetCurrentLanguage(int id) {

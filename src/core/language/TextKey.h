@@ -56,6 +56,8 @@ inline constexpr CodeText kCodeTexts[] = {
     {"daily_days", 1},
     {"signin_tomorrow"},
     {"signin_play_more"},
+    // The shop
+    {"shop_countdown", 3},
     // The daily challenge
     {"Play"},
     {"Moves:"},

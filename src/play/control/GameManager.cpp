@@ -307,8 +307,7 @@ void GameManager::OnJumpClick() {
   int number = 0;
   if (std::from_chars(typed.data(), end, number).ptr != end || number < 1 || number > GameData::kStageCount) return;
   level = number - 1;
-  GameData::SetLevel(level);
-  Engine::Current().platform().Prefs().DeleteKey("NormalLevelData");
+  GameData::MoveToStage(level);
   JumpToStage();
 }
 

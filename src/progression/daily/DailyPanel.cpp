@@ -56,7 +56,10 @@ void DailyPanel::SetStep(int moves) {
 }
 
 void DailyPanel::OnLanguageChange() {
-  stepText->text = fmt::format("{0} <color=#F3C195>{1}</color>", Localized("Moves:"), step);
+  // A full-width colon holds its own space.
+  const std::string label = Localized("Moves:");
+  const char* space = label.ends_with("\uFF1A") ? "" : " ";
+  stepText->text = fmt::format("{0}{1}<color=#F3C195>{2}</color>", label, space, step);
 }
 
 }  // namespace quillon

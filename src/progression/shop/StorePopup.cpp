@@ -1,11 +1,10 @@
 #include "progression/shop/StorePopup.h"
 
-#include <fmt/core.h>
-
 #include "core/Device.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
 #include "core/ads/AdManager.h"
+#include "core/language/LanguageService.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Text.h"
 #include "engine/ui/ScrollRect.h"
@@ -69,7 +68,7 @@ void StorePopup::timeUpdate() {
   const DateTime now = device::Now();
   const std::pair second(now.Date(), now.SecondsOfDay());
   if (std::exchange(shownSecond_, second) == second) return;
-  TimeDaily->text = fmt::format(" {}h {}m {}s", 23 - now.Hour(), 59 - now.Minute(), 59 - now.Second());
+  TimeDaily->text = " " + Localized("shop_countdown", 23 - now.Hour(), 59 - now.Minute(), 59 - now.Second());
   RollOverDay();
 }
 

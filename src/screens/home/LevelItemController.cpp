@@ -3,6 +3,7 @@
 #include "core/Device.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
+#include "core/util/EnumNames.h"
 #include "engine/platform/Log.h"
 #include "engine/render/GraphicTweens.h"
 #include "engine/render/Text.h"
@@ -26,49 +27,30 @@ const T& AnyOf(const std::vector<T>& choices) {
   return choices[device::Rng().Range(0, static_cast<int>(choices.size()))];
 }
 
-/// The member's own name, or "Other" for none. A switch, so that a new member cannot go without a name.
+/// The member's own name, or "Other" for none.
 std::string_view GiftPictureName(RewardType_In kind) {
-  switch (kind) {
-    case RewardType_In::Null:
-      return "Other";
-    case RewardType_In::Coins:
-      return "Coins";
-    case RewardType_In::Time_Start:
-      return "Time_Start";
-    case RewardType_In::Bomb_Start:
-      return "Bomb_Start";
-    case RewardType_In::Time_30:
-      return "Time_30";
-    case RewardType_In::Time_45:
-      return "Time_45";
-    case RewardType_In::Resets:
-      return "Resets";
-    case RewardType_In::Undos:
-      return "Undos";
-    case RewardType_In::Screwdrivers:
-      return "Screwdrivers";
-    case RewardType_In::Bombs:
-      return "Bombs";
-    case RewardType_In::Resets_Unlock:
-      return "Resets_Unlock";
-    case RewardType_In::Undos_Unlock:
-      return "Undos_Unlock";
-    case RewardType_In::Screwdrivers_Unlock:
-      return "Screwdrivers_Unlock";
-    case RewardType_In::Bombs_Unlock:
-      return "Bombs_Unlock";
-    case RewardType_In::Convic_Unlock:
-      return "Convic_Unlock";
-    case RewardType_In::Skin_Screw_1:
-      return "Skin_Screw_1";
-    case RewardType_In::Skin_Broad_1:
-      return "Skin_Broad_1";
-    case RewardType_In::Skin_Bg_1:
-      return "Skin_Bg_1";
-    case RewardType_In::Skin_Gift:
-      return "Skin_Gift";
-  }
-  return "Other";
+  // By value; 15 is not in use.
+  static constexpr std::string_view kNames[] = {"",
+                                                "Coins",
+                                                "Time_Start",
+                                                "Bomb_Start",
+                                                "Time_30",
+                                                "Time_45",
+                                                "Resets",
+                                                "Undos",
+                                                "Screwdrivers",
+                                                "Bombs",
+                                                "Resets_Unlock",
+                                                "Undos_Unlock",
+                                                "Screwdrivers_Unlock",
+                                                "Bombs_Unlock",
+                                                "Convic_Unlock",
+                                                "",
+                                                "Skin_Screw_1",
+                                                "Skin_Broad_1",
+                                                "Skin_Bg_1",
+                                                "Skin_Gift"};
+  return NameByValue<RewardType_In::Skin_Gift>(kNames, kind, "Other");
 }
 
 }  // namespace

@@ -111,9 +111,13 @@ void HeadIconPopup::OnChangeNameClick() {
 }
 
 void HeadIconPopup::OnEndEdit(const std::string& typed) {
+  SaveName(typed);
+  Start(LockEditor());
+}
+
+void HeadIconPopup::SaveName(const std::string& typed) {
   if (!IsTooShort(typed)) GameData::SetMyID(CutTo(kLongestName, typed));
   ShowName();
-  Start(LockEditor());
 }
 
 Task HeadIconPopup::LockEditor() {
@@ -121,10 +125,7 @@ Task HeadIconPopup::LockEditor() {
   changeNameInput->interactable = false;
 }
 
-void HeadIconPopup::ChangeName() {
-  GameData::SetMyID(CutTo(kLongestName, inputField->Value()));
-  ShowName();
-}
+void HeadIconPopup::ChangeName() { SaveName(inputField->Value()); }
 
 void HeadIconPopup::ShowName() {
   // A damaged save may hold a name of any length: it is shown as it could have been typed.
@@ -133,7 +134,7 @@ void HeadIconPopup::ShowName() {
   myId->text =
       CutTo(kLongestName, saved.substr(0, std::min(saved.find_first_of("\r\n"), kLongestCharacter * kLongestName)));
   changeNameInput->SetValue(myId->text);
-  inputField->SetValue(myId->text);
+  if (&*inputField != &*changeNameInput) inputField->SetValue(myId->text);
 }
 
 }  // namespace quillon

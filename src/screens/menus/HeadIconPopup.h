@@ -44,7 +44,7 @@ class HeadIconPopup : public Popup {
   void OnHeadIconItemClick(int index);
   /// Asks for the video that unlocks the avatar.
   void OnHeadIconUnlockClick(int index);
-  /// Saves what stands in `inputField` as the name, however short.
+  /// Saves what stands in `inputField` as the name, as the editor saves it: a name too short is refused.
   void ChangeName();
 
  private:
@@ -58,6 +58,7 @@ class HeadIconPopup : public Popup {
 
   void OnChangeNameClick();
   void OnEndEdit(const std::string& typed);
+  void SaveName(const std::string& typed);
   Task LockEditor();
   void ShowName();
 
