@@ -33,6 +33,15 @@ class DailyStageTest : public DailyTest {
     for (const PropType type : {Undo, Screwdriver, Bomb_Block, Reset}) GameData::SetStock(type, 5);
     OpenDaily("Daily");
   }
+  /// Plays the 15th, which has those stars already; a day with some is chosen on the calendar.
+  void PlayTodayWithStars(int had) {
+    std::vector<int> days(15);
+    days.back() = had;
+    SaveMonths(Month(2027, 1, days));
+    StartAtHome();
+    OpenDaily(had == 0 ? "Daily" : "Calendar");
+    if (had > 0) PlaySelectedDay();
+  }
   void Undo() {
     Use("Undo");
     AwaitTurn();
@@ -55,12 +64,7 @@ TEST_F(DailyStageTest, EachNewStarPaysOnceOrTwiceWithTheVideoAndFliesToTheRing) 
                {2, 4, 3, true, {0, 0, 240}},       {2, kTwo + 1, 1, false, {0, 0, 0}}};
   for (const auto& [had, moves, stars, video, paid] : cases) {
     SCOPED_TRACE(fmt::format("{} moves on a day with {} stars", moves, had));
-    std::vector<int> days(15);
-    days.back() = had;
-    SaveMonths(Month(2027, 1, days));
-    StartAtHome();
-    OpenDaily(had == 0 ? "Daily" : "Calendar");
-    if (had > 0) PlaySelectedDay();
+    PlayTodayWithStars(had);
     EXPECT_EQ(Stage::level, Saved()["thisMonth"]["level"][14]);
     const glm::ivec3 before = Purse();
 
@@ -74,7 +78,8 @@ TEST_F(DailyStageTest, EachNewStarPaysOnceOrTwiceWithTheVideoAndFliesToTheRing) 
     Press(video ? "OnClaimClick" : "OnContinueClick");
     if (video) Await([&] { return Shows(stars == 3 ? "x240" : "x2"); }, "the doubled count");
     AwaitScene("Calendar");
-    EXPECT_EQ(Purse() - before, paid + glm::ivec3(0, 0, kStageCoins)) << "the stage's own coins as well";
+    EXPECT_EQ(Purse() - before, paid + glm::ivec3(0, 0, had == 0 ? kStageCoins : 0))
+        << "the stage's own coins as well, at the day's first win only";
 
     const auto& sheet = *game.engine().root().GetInChildren<CalendarPanel>();
     const auto flying = [&] { return std::ranges::count_if(sheet.flystar, [](auto& n) { return n->IsActive(); }); };
@@ -84,6 +89,44 @@ TEST_F(DailyStageTest, EachNewStarPaysOnceOrTwiceWithTheVideoAndFliesToTheRing) 
     game.Wait(0.7);
     EXPECT_FLOAT_EQ(sheet.progressImage->fillAmount * 93, static_cast<float>(stars));
     EXPECT_EQ(flying(), 0);
+  }
+}
+
+// As the player did: a day won with fewer than three stars, played again and again.
+TEST_F(DailyStageTest, ADaysBoardsPayAtItsFirstWinOnlyAndABetterReplayItsNewStar) {
+  SaveMonths(Month(2027, 1));
+  PlayToday();
+  const struct {
+    int moves, coins;
+  } wins[] = {{kTwo + 1, kStageCoins}, {kTwo + 1, 0}, {kThree + 1, 0}, {kThree, 120}};
+  for (int win = 0; win < std::ssize(wins); ++win) {
+    SCOPED_TRACE(fmt::format("win {}", win + 1));
+    if (win > 0) PlaySelectedDay();
+    const int before = GameData::Coin();
+    WinIn(wins[win].moves);
+    AwaitPopup("DailyClear");
+    Press("OnContinueClick");
+    AwaitScene("Calendar");
+    EXPECT_EQ(GameData::Coin() - before, wins[win].coins);
+  }
+  EXPECT_EQ(Saved()["thisMonth"]["star"][14], 3);
+}
+
+// A day won before pays its boards nothing, so leaving it loses nothing either.
+TEST_F(DailyStageTest, OnlyADayNotYetWonWarnsOfItsCoinsWhenLeft) {
+  for (const int had : {0, 1}) {
+    SCOPED_TRACE(fmt::format("a day with {} stars", had));
+    PlayTodayWithStars(had);
+    Move(0, 5);
+    Move(1, 6);
+    AwaitCleared(1);
+    game.Press("OnPauseClick");
+    AwaitPopup("Setting");
+    Press("OnHomeClick");
+    game.Wait(1);
+    EXPECT_EQ(Shows("You will lose"), had == 0);
+    if (had == 0) Press("OnHomeClick");
+    AwaitScene("Home");
   }
 }
 

@@ -122,6 +122,8 @@ class GameManagerBase : public Component {
   virtual Task WinCheck() = 0;
   /// The level's coins are the player's with its win, and lost with a leave. Not so in a tutorial or a replay.
   virtual bool PaysCoins() const { return true; }
+  /// At the win: the level's coins, if it pays them, wait to be banked with `GameData::BankWonCoins`.
+  void KeepWonCoins() const;
   virtual void BeforeExchange() {}
   virtual void BeforeUndo() {}
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/EventManager.h"
+#include "core/GameData.h"
 #include "core/Prefab.h"
 #include "core/sound/SoundManager.h"
 #include "engine/render/Text.h"
@@ -50,6 +51,11 @@ void GameManagerBase::SetStageCoins(int stageCoins) {
 int GameManagerBase::CoinsAtStake() { return inPlay_ && inPlay_->PaysCoins() ? Coin_In_Game : 0; }
 
 int GameManagerBase::StreakAtStake() { return inPlay_ ? ConseVic_Count : 0; }
+
+// Added to what waits already, which a game left before the home screen banked it may have left there.
+void GameManagerBase::KeepWonCoins() const {
+  if (PaysCoins()) GameData::SetCoin_In_Game(GameData::Coin_In_Game() + Coin_In_Game);
+}
 
 void GameManagerBase::ShowGolds(int count) {
   shownGolds_ = count;
