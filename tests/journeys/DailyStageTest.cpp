@@ -3,6 +3,7 @@
 #include "drive/PlanPlayer.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
+#include "play/boosters/PropBtn.h"
 #include "play/stage/DailyTarget.h"
 #include "progression/daily/CalendarPanel.h"
 #include "progression/daily/DailyGameManager.h"
@@ -261,9 +262,17 @@ TEST_F(DailyStageTest, AWinIsSavedAtOnceAndOnlyItsPopupLeadsOn) {
   }
 }
 
-TEST_F(DailyStageTest, BoostersFollowThePlayersLevelWhateverTheStagesPlaceInTheList) {
-  // As stage numbers, 0 has no boosters and 8 a free screwdriver; at level 5 it really is free.
-  for (const auto& [level, index, left] : {std::tuple{20, 0, 4}, {20, 8, 4}, {5, 40, 5}}) {
+// As in a replay, the stage in play decides which booster is free: list entry 8 is on level 5, where the screwdriver
+// is. The player's own level gives nothing here, or one who stays at level 5 would have it free in every daily. What
+// is unlocked is the player's own: an early entry locks nothing, and a player short of level 5 has no screwdriver.
+TEST_F(DailyStageTest, TheFreeBoosterFollowsTheStageInPlayNotThePlayersLevel) {
+  const struct {
+    int level, index, left;
+    bool unscrews;
+  } cases[] = {{20, 8, 5, true}, {20, 9, 5, true}, {20, 10, 4, true},
+               {20, 2, 4, true}, {5, 40, 4, true}, {4, 8, 5, false}};
+  for (const auto& [level, index, left, unscrews] : cases) {
+    SCOPED_TRACE(fmt::format("list entry {} at level {}", index, level));
     Json month = Month(2027, 1);
     month["level"] = std::vector(31, index);
     SaveMonths(month);
@@ -271,8 +280,9 @@ TEST_F(DailyStageTest, BoostersFollowThePlayersLevelWhateverTheStagesPlaceInTheL
     Press("OnResetClick");
     AwaitTurn();
     Unscrew(0);
-    EXPECT_FALSE(hole(0).hasScrew);
-    EXPECT_EQ(GameData::Screwdriver(), left) << "list entry " << index;
+    EXPECT_EQ(hole(0).hasScrew, !unscrews);
+    EXPECT_EQ(GameData::Screwdriver(), left);
+    EXPECT_EQ(panel().Booster_Bomb->lockGo->IsActive(), level < 8);
   }
 }
 
