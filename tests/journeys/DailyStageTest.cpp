@@ -193,19 +193,17 @@ TEST_F(DailyStageTest, TheBarRunsDownPastTheStars) {
   }
 }
 
-TEST_F(DailyStageTest, BothRestartsBeginWithNothingClearedAndNothingToUndo) {
+// No reset booster is offered beside it: it would charge a reset for what the button does free.
+TEST_F(DailyStageTest, TheRestartIsFreeAndBeginsWithNothingClearedAndNothingToUndo) {
   PlayToday();
-  for (const bool byBooster : {false, true}) {
+  EXPECT_THAT(game.Buttons(), testing::Not(testing::Contains("OnBtnClick:Reset")));
+  for (int restart = 0; restart < 2; ++restart) {
     Move(0, 5);
     Move(1, 6);
     AwaitCleared(1);
-    if (byBooster) {
-      Use("Reset");
-      AwaitPopup("ResetAsk");
-    }
     Press("OnResetClick");
     AwaitTurn();
-    EXPECT_EQ(GameData::Reset(), byBooster ? 4 : 5);
+    EXPECT_EQ(GameData::Reset(), 5);
     EXPECT_EQ(Stage::completeCount, 0);
     EXPECT_EQ(Stage::Coin_In_Game, 0) << "the coins went back with the boards";
     Undo();
@@ -220,7 +218,7 @@ TEST_F(DailyStageTest, BothRestartsBeginWithNothingClearedAndNothingToUndo) {
 TEST_F(DailyStageTest, AfterTheWinNothingImprovesTheGrade) {
   PlayToday();
   WinIn(kThree + 1);
-  for (const char* button : {"OnBtnClick:Undo", "OnBtnClick:Bomb_Block", "OnBtnClick:Reset", "OnResetClick"}) {
+  for (const char* button : {"OnBtnClick:Undo", "OnBtnClick:Bomb_Block", "OnResetClick"}) {
     game.Press(button);
     game.Wait(0.2);
   }
