@@ -262,7 +262,7 @@ bool GameData::SpendCoins(int price) {
 
 int GameData::Coin_In_Game() { return saved::Count(key::Coin_In_Game); }
 void GameData::SetCoin_In_Game(int value) { device::Prefs().SetInt(key::Coin_In_Game, std::max(value, 0)); }
-int GameData::BankCoin_In_Game() {
+int GameData::BankWonCoins() {
   const int coins = Coin_In_Game();
   SetCoin(Coin() + coins);
   SetCoin_In_Game(0);

@@ -63,6 +63,10 @@ class GameData : public Singleton<GameData> {
   /// The shown level up to which the level map has handed out its gifts.
   static int Level_Reward();
   static void SetLevel_Reward(int value);
+  /// The gift of the shown level has yet to be handed out; the home screen waits for it.
+  static bool IsLevelGiftDue() { return Level_Reward() < Level_Show(); }
+  /// The gift of the shown level is handed out, or there is none.
+  static void MarkLevelGiftTaken() { SetLevel_Reward(Level_Show()); }
   /// The win streak: at most 3, and 0 before shown level 4.
   static int ConseVic_Count();
   static void SetConseVic_Count(int value);
@@ -82,8 +86,9 @@ class GameData : public Singleton<GameData> {
   /// Coins picked up in a level and not yet banked.
   static int Coin_In_Game();
   static void SetCoin_In_Game(int value);
-  /// Adds them to the coins; answers how many they were.
-  static int BankCoin_In_Game();
+  /// The coins of a won stage or level, held until they are added to the coins; every mode banks them here. Answers
+  /// how many they were.
+  static int BankWonCoins();
   /// The stock of a booster. Setting it raises "PropCountChange", and reports a use when it goes down by one.
   static int Stock(PropType type);
   static void SetStock(PropType type, int value);

@@ -14,10 +14,6 @@ struct GameHooks {
   /// The stage in play: a stage number, or an index into `GameData::levels()` in the daily challenge and the tutorial.
   /// The play controller knows it as `GameManagerBase::level`.
   inline static int& stageInPlay = PerRun(0);
-  /// What leaving the level would cost: the coins of `GameManagerBase::Coin_In_Game` that it would pay, and
-  /// `GameManagerBase::ConseVic_Count`.
-  inline static int& coinsAtStake = PerRun(0);
-  inline static int& streakAtStake = PerRun(0);
 
   /// Draws the images of a stage's boards ahead of play, a board at a time.
   inline static auto& preRenderStage = PerRun(std::function<Task(int stage)>());

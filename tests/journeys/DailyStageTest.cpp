@@ -4,6 +4,7 @@
 #include "drive/PlanPlayer.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
+#include "play/boosters/PropBtn.h"
 #include "play/stage/DailyTarget.h"
 #include "progression/daily/CalendarPanel.h"
 #include "progression/daily/DailyGameManager.h"
@@ -34,6 +35,15 @@ class DailyStageTest : public DailyTest {
     for (const PropType type : {Undo, Screwdriver, Bomb_Block, Reset}) GameData::SetStock(type, 5);
     OpenDaily("Daily");
   }
+  /// Plays the 15th, which has those stars already; a day with some is chosen on the calendar.
+  void PlayTodayWithStars(int had) {
+    std::vector<int> days(15);
+    days.back() = had;
+    SaveMonths(Month(2027, 1, days));
+    StartAtHome();
+    OpenDaily(had == 0 ? "Daily" : "Calendar");
+    if (had > 0) PlaySelectedDay();
+  }
   void Undo() {
     Use("Undo");
     AwaitTurn();
@@ -56,12 +66,7 @@ TEST_F(DailyStageTest, EachNewStarPaysOnceOrTwiceWithTheVideoAndFliesToTheRing) 
                {2, 4, 3, true, {0, 0, 240}},       {2, kTwo + 1, 1, false, {0, 0, 0}}};
   for (const auto& [had, moves, stars, video, paid] : cases) {
     SCOPED_TRACE(fmt::format("{} moves on a day with {} stars", moves, had));
-    std::vector<int> days(15);
-    days.back() = had;
-    SaveMonths(Month(2027, 1, days));
-    StartAtHome();
-    OpenDaily(had == 0 ? "Daily" : "Calendar");
-    if (had > 0) PlaySelectedDay();
+    PlayTodayWithStars(had);
     EXPECT_EQ(Stage::level, Saved()["thisMonth"]["level"][14]);
     const glm::ivec3 before = Purse();
 
@@ -75,7 +80,8 @@ TEST_F(DailyStageTest, EachNewStarPaysOnceOrTwiceWithTheVideoAndFliesToTheRing) 
     Press(video ? "OnClaimClick" : "OnContinueClick");
     if (video) Await([&] { return Shows(stars == 3 ? "x240" : "x2"); }, "the doubled count");
     AwaitScene("Calendar");
-    EXPECT_EQ(Purse() - before, paid + glm::ivec3(0, 0, kStageCoins)) << "the stage's own coins as well";
+    EXPECT_EQ(Purse() - before, paid + glm::ivec3(0, 0, had == 0 ? kStageCoins : 0))
+        << "the stage's own coins as well, at the day's first win only";
 
     const auto& sheet = *game.engine().root().GetInChildren<CalendarPanel>();
     const auto flying = [&] { return std::ranges::count_if(sheet.flystar, [](auto& n) { return n->IsActive(); }); };
@@ -85,6 +91,44 @@ TEST_F(DailyStageTest, EachNewStarPaysOnceOrTwiceWithTheVideoAndFliesToTheRing) 
     game.Wait(0.7);
     EXPECT_FLOAT_EQ(sheet.progressImage->fillAmount * 93, static_cast<float>(stars));
     EXPECT_EQ(flying(), 0);
+  }
+}
+
+// As the player did: a day won with fewer than three stars, played again and again.
+TEST_F(DailyStageTest, ADaysBoardsPayAtItsFirstWinOnlyAndABetterReplayItsNewStar) {
+  SaveMonths(Month(2027, 1));
+  PlayToday();
+  const struct {
+    int moves, coins;
+  } wins[] = {{kTwo + 1, kStageCoins}, {kTwo + 1, 0}, {kThree + 1, 0}, {kThree, 120}};
+  for (int win = 0; win < std::ssize(wins); ++win) {
+    SCOPED_TRACE(fmt::format("win {}", win + 1));
+    if (win > 0) PlaySelectedDay();
+    const int before = GameData::Coin();
+    WinIn(wins[win].moves);
+    AwaitPopup("DailyClear");
+    Press("OnContinueClick");
+    AwaitScene("Calendar");
+    EXPECT_EQ(GameData::Coin() - before, wins[win].coins);
+  }
+  EXPECT_EQ(Saved()["thisMonth"]["star"][14], 3);
+}
+
+// A day won before pays its boards nothing, so leaving it loses nothing either.
+TEST_F(DailyStageTest, OnlyADayNotYetWonWarnsOfItsCoinsWhenLeft) {
+  for (const int had : {0, 1}) {
+    SCOPED_TRACE(fmt::format("a day with {} stars", had));
+    PlayTodayWithStars(had);
+    Move(0, 5);
+    Move(1, 6);
+    AwaitCleared(1);
+    game.Press("OnPauseClick");
+    AwaitPopup("Setting");
+    Press("OnHomeClick");
+    game.Wait(1);
+    EXPECT_EQ(Shows("You will lose"), had == 0);
+    if (had == 0) Press("OnHomeClick");
+    AwaitScene("Home");
   }
 }
 
@@ -161,19 +205,17 @@ TEST_F(DailyStageTest, TheBarRunsDownPastTheStars) {
   }
 }
 
-TEST_F(DailyStageTest, BothRestartsBeginWithNothingClearedAndNothingToUndo) {
+// No reset booster is offered beside it: it would charge a reset for what the button does free.
+TEST_F(DailyStageTest, TheRestartIsFreeAndBeginsWithNothingClearedAndNothingToUndo) {
   PlayToday();
-  for (const bool byBooster : {false, true}) {
+  EXPECT_THAT(game.Buttons(), testing::Not(testing::Contains("OnBtnClick:Reset")));
+  for (int restart = 0; restart < 2; ++restart) {
     Move(0, 5);
     Move(1, 6);
     AwaitCleared(1);
-    if (byBooster) {
-      Use("Reset");
-      AwaitPopup("ResetAsk");
-    }
     Press("OnResetClick");
     AwaitTurn();
-    EXPECT_EQ(GameData::Reset(), byBooster ? 4 : 5);
+    EXPECT_EQ(GameData::Reset(), 5);
     EXPECT_EQ(Stage::completeCount, 0);
     EXPECT_EQ(Stage::Coin_In_Game, 0) << "the coins went back with the boards";
     Undo();
@@ -188,7 +230,7 @@ TEST_F(DailyStageTest, BothRestartsBeginWithNothingClearedAndNothingToUndo) {
 TEST_F(DailyStageTest, AfterTheWinNothingImprovesTheGrade) {
   PlayToday();
   WinIn(kThree + 1);
-  for (const char* button : {"OnBtnClick:Undo", "OnBtnClick:Bomb_Block", "OnBtnClick:Reset", "OnResetClick"}) {
+  for (const char* button : {"OnBtnClick:Undo", "OnBtnClick:Bomb_Block", "OnResetClick"}) {
     game.Press(button);
     game.Wait(0.2);
   }
@@ -230,9 +272,17 @@ TEST_F(DailyStageTest, AWinIsSavedAtOnceAndOnlyItsPopupLeadsOn) {
   }
 }
 
-TEST_F(DailyStageTest, BoostersFollowThePlayersLevelWhateverTheStagesPlaceInTheList) {
-  // As stage numbers, 0 has no boosters and 8 a free screwdriver; at level 5 it really is free.
-  for (const auto& [level, index, left] : {std::tuple{20, 0, 4}, {20, 8, 4}, {5, 40, 5}}) {
+// As in a replay, the stage in play decides which booster is free: list entry 8 is on level 5, where the screwdriver
+// is. The player's own level gives nothing here, or one who stays at level 5 would have it free in every daily. What
+// is unlocked is the player's own: an early entry locks nothing, and a player short of level 5 has no screwdriver.
+TEST_F(DailyStageTest, TheFreeBoosterFollowsTheStageInPlayNotThePlayersLevel) {
+  const struct {
+    int level, index, left;
+    bool unscrews;
+  } cases[] = {{20, 8, 5, true}, {20, 9, 5, true}, {20, 10, 4, true},
+               {20, 2, 4, true}, {5, 40, 4, true}, {4, 8, 5, false}};
+  for (const auto& [level, index, left, unscrews] : cases) {
+    SCOPED_TRACE(fmt::format("list entry {} at level {}", index, level));
     Json month = Month(2027, 1);
     month["level"] = std::vector(31, index);
     SaveMonths(month);
@@ -240,8 +290,9 @@ TEST_F(DailyStageTest, BoostersFollowThePlayersLevelWhateverTheStagesPlaceInTheL
     Press("OnResetClick");
     AwaitTurn();
     Unscrew(0);
-    EXPECT_FALSE(hole(0).hasScrew);
-    EXPECT_EQ(GameData::Screwdriver(), left) << "list entry " << index;
+    EXPECT_EQ(hole(0).hasScrew, !unscrews);
+    EXPECT_EQ(GameData::Screwdriver(), left);
+    EXPECT_EQ(panel().Booster_Bomb->lockGo->IsActive(), level < 8);
   }
 }
 

@@ -43,6 +43,21 @@ TEST_F(LevelGiftTest, ABoxPaysOnceHoweverItIsClosedAndTwiceForAVideo) {
   }
 }
 
+// As the developers' jump back to an earlier stage leaves a save. Every screen asks the same question of the marker,
+// so the level's gift counts as taken everywhere: the streak that level 19 unlocked stays, and nothing is unlocked
+// or handed out again.
+TEST_F(LevelGiftTest, AMarkerPastTheShownLevelIsAGiftTakenOnEveryScreen) {
+  SaveAtLevel(19);
+  game.prefs().SetInt("Level_Reward", 20);
+  game.prefs().SetInt("ConseVic_Count", 2);
+  Relaunch();
+  Settle();
+  EXPECT_EQ(GameData::ConseVic_Count(), 2);
+  EXPECT_EQ(GameData::Level_Reward(), 20) << "the map played level 19's unlock again";
+  game.Press("OnConvicDetailClick");
+  EXPECT_EQ(TopPopup(), "ConvicDetail");
+}
+
 TEST_F(LevelGiftTest, TheBackKeyCollectsABoxThatIsStillOpening) {
   for (const int ticks : {0, 1, 2, 10}) {
     Reach(80);

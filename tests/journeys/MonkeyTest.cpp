@@ -2,6 +2,7 @@
 
 #include "core/language/LanguageService.h"
 #include "engine/render/Text.h"
+#include "play/stage/DailyTarget.h"
 #include "support/DailyTest.h"
 
 namespace quillon {
@@ -115,6 +116,39 @@ TEST_F(DailySabotage, OfStarsThatAreLostIsCaught) {
   game.Tick();
   // As a clock set back once did, when it threw the month and its stars away.
   ExpectCaught(game, "challenge lost its 3 stars", [&] { game.prefs().SetString("CalendarConfig", ""); });
+}
+
+// As a day won before once did when it was played again: its boards paid anew. A first win pays them once.
+TEST_F(DailySabotage, OfADaysBoardsPaidAgainIsCaught) {
+  constexpr int kTwoStars = kDailyThreeStar + 1;
+  const auto winAgain = [&] {
+    AwaitPopup("DailyClear");
+    Press("OnContinueClick");
+    AwaitScene("Calendar");
+    PlaySelectedDay();
+  };
+  const auto payAgain = [&] {
+    WinIn(kTwoStars);
+    GameData::SetCoin(GameData::Coin() + Stage::Coin_In_Game);
+  };
+  StartAtHome();
+  OpenDaily("Daily");
+  {
+    Invariants honest(game);
+    for (int win = 0; win < 2; ++win) {
+      if (win > 0) winAgain();
+      honest.Check();
+      WinIn(kTwoStars);
+      for (int second = 0; second < 4; ++second, game.Wait(1)) honest.Check();
+    }
+  }
+  winAgain();
+  ExpectCaught(game, "won before with 2 stars, paid its boards' 4 coins again", payAgain);
+
+  SaveMonths(Month(2027, 1));
+  StartAtHome();
+  OpenDaily("Daily");
+  ExpectCaught(game, "paid 8 coins for its boards, where they carry 4", payAgain);
 }
 
 TEST_F(Sabotage, ThatLeavesNoWayOutIsCaught) {

@@ -131,6 +131,7 @@ void Invariants::Check() {
   }
   CheckPins();
   CheckStageCoins();
+  CheckDailyCoins();
   CheckFreeCoins();
   CheckStars();
   lastCheck_ = driver_.TicksRun();
@@ -280,6 +281,44 @@ void Invariants::CheckStageCoins() {
   if (paid > carried) {
     throw BrokenInvariant(
         fmt::format("stage {} has paid {} coins, where its boards carry {}", coinLevel_, paid, carried));
+  }
+}
+
+// A day's boards pay at its first win only, however often it is played again; a new third star pays its own coins.
+// Judged at the first check after the win, against the coins and the day's stars at the check before it.
+void Invariants::CheckDailyCoins() {
+  constexpr int kThirdStarCoins = 120;
+  auto* daily = dynamic_cast<DailyGameManager*>(PlayController(driver_));
+  if (!daily || dailyStage_ != daily) {
+    dailyStage_ = daily;
+    dailyCoinsBefore_ = GameData::Coin();
+    return;
+  }
+  const int coins = GameData::Coin();
+  if (!daily->gameover || GameManagerBase::completeCount < GameManagerBase::target) {
+    dailyCoinsBefore_ = coins;
+    return;
+  }
+  dailyStage_ = nullptr;  // this win is judged once
+
+  const int date = daily->dRecord.date;
+  const std::tuple day{date / 10000, date / 100 % 100, date % 100};
+  const auto seen = stars_.find(day);
+  const int had = seen == stars_.end() ? 0 : seen->second;
+  const CalendarData& calendar = CalendarData::Instance();
+  const bool thirdStar = had < kMostStars && calendar.GetStar().at(calendar.CurrentIndex()) == kMostStars;
+  const int byBoards = coins - dailyCoinsBefore_ - (thirdStar ? kThirdStarCoins : 0);
+  int carried = 0;
+  for (const auto& board : daily->baseGP->blocks) carried += board ? static_cast<int>(board->bholes.size()) : 0;
+  const auto [year, month, number] = day;
+  if (had > 0 && byBoards > 0) {
+    throw BrokenInvariant(
+        fmt::format("the {}-{}-{} challenge, won before with {} stars, paid its boards' {} coins again", year, month,
+                    number, had, byBoards));
+  }
+  if (byBoards > carried) {
+    throw BrokenInvariant(fmt::format("the {}-{}-{} challenge paid {} coins for its boards, where they carry {}", year,
+                                      month, number, byBoards, carried));
   }
 }
 

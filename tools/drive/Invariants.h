@@ -36,6 +36,7 @@ class Invariants : public Object {
   void CheckWins();
   void CheckPins();
   void CheckStageCoins();
+  void CheckDailyCoins();
   void CheckFreeCoins();
   void CheckStars();
 
@@ -54,6 +55,9 @@ class Invariants : public Object {
   int freeCoinsCode_;
   std::optional<std::int64_t> freeCoinsPaidAfter_;
   std::int64_t lastCheck_ = 0;
+  /// The daily stage watched until its win, and the coins when it was last seen before that.
+  Ref<GameManagerBase> dailyStage_;
+  int dailyCoinsBefore_ = 0;
   /// Each day's stars as last seen, by year, month and day; and the daily plays counted then.
   std::map<std::tuple<int, int, int>, int> stars_;
   int dailyPlays_ = 0;

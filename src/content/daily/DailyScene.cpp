@@ -40,8 +40,8 @@ void BuildDaily(Node& root) {
   kit::IconButton(kit::TopBar(panel, 432, kit::kSecondRow - 8), kit::Green, "retry", 108)
       .OnTap(HANDLER(play.controller, OnResetClick));
 
-  panel.animRt = {
-      kit::BoosterBar(panel, {PropType::Undo, PropType::Screwdriver, PropType::Bomb_Block, PropType::Reset}), top};
+  // No reset booster: the restart above does the same for nothing.
+  panel.animRt = {kit::BoosterBar(panel, {PropType::Undo, PropType::Screwdriver, PropType::Bomb_Block}), top};
 }
 
 void AddStars(DailyClearPopup& popup) {

@@ -57,8 +57,8 @@ void PropBtn::OnView(int MaxLevel, int count) {
   // The level of the stage in play, which may be one replayed from the list, decides as it does for the charge.
   const GamePanelBase* panel = node().GetInParents<GamePanelBase>();
   const int shown = panel ? panel->BoosterLevel() : GameData::Level_Show();
-  isFree = shown == MaxLevel;
-  isLock = shown < MaxLevel;
+  isLock = (panel ? panel->BoosterLockLevel() : shown) < MaxLevel;
+  isFree = !isLock && shown == MaxLevel;
   const bool isPaid = !isFree && !isLock;
   add = isPaid && count <= 0;
 

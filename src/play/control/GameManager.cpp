@@ -76,7 +76,7 @@ void GameManager::OnCreate() {
 void GameManager::OnFirstFrame() {
   Init();
   // Those of a level won in a game that was left during its celebration, before the home screen banked them.
-  GameData::BankCoin_In_Game();
+  GameData::BankWonCoins();
   if (!LoadStage()) return;
 
   Log::Debug("{}", GameData::LastLevel());
@@ -97,6 +97,8 @@ void GameManager::TakeStartBonuses() {
 }
 
 bool GameManager::LoadStage() {
+  // Taken as the stage begins: its win moves the saved stage counter past it.
+  replay_ = GameData::IsReplay(level);
   try {
     BeginStage(LevelData::Load(level));
     return true;
@@ -192,11 +194,11 @@ void GameManager::SaveWinnings(bool replayed) {
   GameData::SetLastLevel(-1);
   if (replayed) return;
   GameData::SetConseVic_Count(ConseVic_Count + 1);
-  GameData::SetCoin_In_Game(Coin_In_Game);
+  KeepWonCoins();
 }
 
 // A level replayed from the list pays nothing, so its coins are not lost with a leave either.
-bool GameManager::PaysCoins() const { return !GameData::IsReplay(level); }
+bool GameManager::PaysCoins() const { return !replay_; }
 
 Task GameManager::GoHome() {
   co_await CoverScreen();

@@ -50,6 +50,9 @@ class GameManager : public GameManagerBase {
 
   void OnRewardFinish();
   void minLight_Get(bool on, Vec3 position);
+
+  /// The stage in play is one replayed from the level list.
+  bool replay_ = false;
 };
 
 }  // namespace quillon

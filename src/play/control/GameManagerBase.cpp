@@ -49,6 +49,7 @@ Block* RayBlock() {
 }  // namespace
 
 void GameManagerBase::Init() {
+  inPlay_ = this;
   ConseVic_Count = 0;
   InitGold();
   EventManager::StartListening("ResetByTool_All", this, &GameManagerBase::OnResetByTool_All);
@@ -57,9 +58,8 @@ void GameManagerBase::Init() {
 
 void GameManagerBase::BeginStage(LevelData stage) {
   // A cleared stage's coins stay with the level; one started again gives its own back, to pay them anew.
-  if (completeCount != target) SettleGolds(0);
+  if (completeCount != target) SetStageCoins(0);
   levelGolds_ = Coin_In_Game;
-  StakeGolds();
   ShowGolds(Coin_In_Game);
   levelData = std::move(stage);
   record = {levelData};
@@ -74,7 +74,7 @@ void GameManagerBase::BeginStage(LevelData stage) {
 void GameManagerBase::OnBlockComplete() {
   ++completeCount;
   Log::Debug("{}", completeCount);
-  CountGolds();
+  RecountCoins();
   Start(WinCheck());
 }
 

@@ -63,7 +63,7 @@ class GameManagerBase : public Component {
   /// The coins of this level: those of its stages already won, and those of this stage's boards that are down.
   inline static int& Coin_In_Game = PerRun(0);
   /// The win streak with which this level began.
-  inline static int& ConseVic_Count = GameHooks::streakAtStake;
+  inline static int& ConseVic_Count = PerRun(0);
   /// The two booster modes.
   inline static bool& screwdriver = PerRun(false);
   inline static bool& bomb_block = PerRun(false);
@@ -79,6 +79,10 @@ class GameManagerBase : public Component {
   static int ShownLevel() { return level / 2 + 1; }
   static bool IsSecondStage() { return level % 2 == 1; }
   static bool IsInBoosterMode() { return screwdriver || bomb_block; }
+  /// What leaving the stage in play would cost the player: the coins that its level's win would pay, and the streak
+  /// with which the level began. Nothing once no stage is in play.
+  static int CoinsAtStake();
+  static int StreakAtStake();
 
   Ref<GamePanelBase> baseGP;
   /// The burst at a refused move.
@@ -118,6 +122,8 @@ class GameManagerBase : public Component {
   virtual Task WinCheck() = 0;
   /// The level's coins are the player's with its win, and lost with a leave. Not so in a tutorial or a replay.
   virtual bool PaysCoins() const { return true; }
+  /// At the win: the level's coins, if it pays them, wait to be banked with `GameData::BankWonCoins`.
+  void KeepWonCoins() const;
   virtual void BeforeExchange() {}
   virtual void BeforeUndo() {}
 
@@ -152,10 +158,8 @@ class GameManagerBase : public Component {
   // Coins
   void InitGold();
   /// Works `Coin_In_Game` out again from the boards that are down, each once.
-  void CountGolds();
-  void SettleGolds(int stageCoins);
-  /// Tells the warning card what a leave would cost.
-  void StakeGolds() const;
+  void RecountCoins();
+  void SetStageCoins(int stageCoins);
   /// The counter climbs as the coins land, but never past what the level has earned.
   void ShowGolds(int count);
   void AddGoldsGo();
@@ -175,6 +179,9 @@ class GameManagerBase : public Component {
   /// The coins of the level's stages already won.
   int levelGolds_ = 0;
   int shownGolds_ = 0;
+
+  /// The controller of the stage in play.
+  inline static Ref<GameManagerBase>& inPlay_ = PerRun<Ref<GameManagerBase>>();
 };
 
 }  // namespace quillon

@@ -97,7 +97,7 @@ Task GameManagerBase::Undo_Step() {
   EventManager::TriggerEvent("OnUndo");
   Gold_NowUse = 0;
   step.onRecoverBlocks(kUndoSeconds);
-  CountGolds();
+  RecountCoins();
   step.onRecoverScrews(0.9f * kUndoSeconds);
   co_await Seconds(kUndoSeconds);
 }

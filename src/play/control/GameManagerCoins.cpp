@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/EventManager.h"
-#include "core/GameHooks.h"
+#include "core/GameData.h"
 #include "core/Prefab.h"
 #include "core/sound/SoundManager.h"
 #include "engine/render/Text.h"
@@ -27,7 +27,6 @@ float CoinX(float boardX, int coin) {
 
 void GameManagerBase::InitGold() {
   levelGolds_ = Coin_In_Game = 0;
-  StakeGolds();
   ShowGolds(0);
   EventManager::StartListening("GoldAdd_Go", this, &GameManagerBase::AddGoldsGo);
   EventManager::StartListening("GoldAdd_Block", this, &GameManagerBase::OnBlockGoldAdd);
@@ -35,22 +34,28 @@ void GameManagerBase::InitGold() {
 
 // Not a sum of the coins as they land: an undo brings a board back while its coins are still in the air, and a later
 // move taken back must not take back coins that have landed since.
-void GameManagerBase::CountGolds() {
+void GameManagerBase::RecountCoins() {
   int stageCoins = 0;
   for (const auto& block : baseGP->blocks) {
     // A bombed board pays nothing.
     if (block && !block->node().IsActive() && !block->byBomb) stageCoins += static_cast<int>(block->bholes.size());
   }
-  SettleGolds(stageCoins);
+  SetStageCoins(stageCoins);
 }
 
-void GameManagerBase::SettleGolds(int stageCoins) {
+void GameManagerBase::SetStageCoins(int stageCoins) {
   Coin_In_Game = levelGolds_ + stageCoins;
-  StakeGolds();
   ShowGolds(std::min(shownGolds_, Coin_In_Game));
 }
 
-void GameManagerBase::StakeGolds() const { GameHooks::coinsAtStake = PaysCoins() ? Coin_In_Game : 0; }
+int GameManagerBase::CoinsAtStake() { return inPlay_ && inPlay_->PaysCoins() ? Coin_In_Game : 0; }
+
+int GameManagerBase::StreakAtStake() { return inPlay_ ? ConseVic_Count : 0; }
+
+// Added to what waits already, which a game left before the home screen banked it may have left there.
+void GameManagerBase::KeepWonCoins() const {
+  if (PaysCoins()) GameData::SetCoin_In_Game(GameData::Coin_In_Game() + Coin_In_Game);
+}
 
 void GameManagerBase::ShowGolds(int count) {
   shownGolds_ = count;
@@ -96,7 +101,7 @@ void GameManagerBase::GoldsClear() {
   for (const auto& pile : std::exchange(Golds_Gos, {})) pile->Destroy();
   Gold_NowUse = 0;
   // The boards are rebuilt, and pay again as they fall.
-  SettleGolds(0);
+  SetStageCoins(0);
 }
 
 }  // namespace quillon

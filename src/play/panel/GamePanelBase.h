@@ -105,8 +105,11 @@ class GamePanelBase : public Component {
 
   // Boosters and effects
 
-  /// The shown level that decides which boosters are on offer, and which one is free.
-  virtual int BoosterLevel() const;
+  /// The shown level of the stage in play, which decides which booster is free: none for the player's own level
+  /// while another stage is played.
+  int BoosterLevel() const;
+  /// The shown level that decides which boosters are unlocked; a locked one is never free.
+  virtual int BoosterLockLevel() const { return BoosterLevel(); }
   void OnScrewdriverClick(bool on);
   void OnBomb_Click(bool on);
   void OnUndoClick() { boosterTweenKill(0, true, true); }

@@ -102,7 +102,7 @@ void GamePanelBase::WatchCoveredHoles() {
 }
 
 void GamePanelBase::boosterTween() {
-  const auto& button = BoosterLevel() < ShareClass::boosterScrew_UnlockLevel ? Booster_Undo : Booster_Screwdriver;
+  const auto& button = BoosterLockLevel() < ShareClass::boosterScrew_UnlockLevel ? Booster_Undo : Booster_Screwdriver;
   if (!button || !errorShow_NoIn->IsInScreen()) return;
   booster_DoT.Stop();
   wobbling_ = button->node();

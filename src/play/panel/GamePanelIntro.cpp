@@ -206,7 +206,7 @@ void GamePanelBase::ClearMyself(bool isClear, std::initializer_list<Bars> groups
 }
 
 bool GamePanelBase::IsUnlocked(const Node& bar, Bars group) const {
-  if (group == kBottom) return 2 * (BoosterLevel() - 1) >= ShareClass::noBoosterLevel_Max;
+  if (group == kBottom) return 2 * (BoosterLockLevel() - 1) >= ShareClass::noBoosterLevel_Max;
   const bool isClock = countdownTrs && countdownTrs->IsWithin(bar);
   return !isClock || Stage::ShownLevel() >= ShareClass::time_UnlockLevel;
 }

@@ -61,8 +61,15 @@ Task DailyGameManager::WinCheck() {
 
 // In the tick of the win, so that a player who quits before the clear popup keeps the stars and what they pay.
 void DailyGameManager::SaveWinnings() {
+  KeepWonCoins();
+  GameData::BankWonCoins();
   DailyClearPopup::Record(dp->GetStarLevel(dRecord.moves));
-  GameData::SetCoin(GameData::Coin() + Coin_In_Game);
+}
+
+// Every win leaves at least one star, so a day without any has never been won.
+bool DailyGameManager::PaysCoins() const {
+  const CalendarData& calendar = CalendarData::Instance();
+  return calendar.GetStar().at(calendar.CurrentIndex()) == 0;
 }
 
 }  // namespace quillon

@@ -28,6 +28,8 @@ class DailyGameManager : public GameManagerBase {
   void BeforeExchange() override { SetMoves(dRecord.moves + 1); }
   void BeforeUndo() override { SetMoves(dRecord.moves - 1); }
   Task WinCheck() override;
+  /// Only a day's first win pays its boards' coins, as only a level's first does; a better replay pays its new stars.
+  bool PaysCoins() const override;
   void SaveWinnings();
 
   void GameInit();

@@ -35,7 +35,7 @@ void DailyPanel::HideDisplay() {
   animRt[1]->SetActive(false);
 }
 
-int DailyPanel::BoosterLevel() const { return GameData::Level_Show(); }
+int DailyPanel::BoosterLockLevel() const { return GameData::Level_Show(); }
 
 void DailyPanel::SetStep(int moves) {
   step = moves;

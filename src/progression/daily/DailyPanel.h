@@ -27,8 +27,9 @@ class DailyPanel : public GamePanelBase {
   void HideDisplay();
   void SetStep(int moves);
   int GetStarLevel(int moves) const { return moves <= threeStar ? 3 : moves <= twoStar ? 2 : 1; }
-  /// The player's own: a place in the list of daily stages says nothing about boosters.
-  int BoosterLevel() const override;
+  /// The player's own: a place in the list of daily stages says nothing of what the player has been taught. Which
+  /// booster is free follows the stage in play, as in a replay.
+  int BoosterLockLevel() const override;
 
  private:
   void OnCreate() override;

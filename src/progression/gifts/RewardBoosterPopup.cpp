@@ -47,7 +47,7 @@ void RewardBoosterPopup::Collect(int multiplier) {
   // Paid and marked as taken in one tick, before anything flies: a restart finds both or neither.
   if (multiplier > 1) Log::Debug("获得奖励：");
   for (const Gift& gift : myGifts) Grant(gift, multiplier);
-  GameData::SetLevel_Reward(GameData::Level_Show());
+  GameData::MarkLevelGiftTaken();
   SendOffCells(multiplier);
 }
 

@@ -11,7 +11,7 @@ void RewardSkinPopup::OnPopupShow() {
   skinItem->Init(true, SkinType, SkinIndex, false);
   if (isUse) skinItem->UnlockMe();
   (isUse ? Btn_Ads : Btn_Use)->Destroy();
-  GameData::SetLevel_Reward(GameData::Level_Show());
+  GameData::MarkLevelGiftTaken();
   Start(Present({skinItem->node()}, 0, isUse ? Btn_Use : Btn_Ads));
 }
 

@@ -38,11 +38,11 @@ bool IsWinStreakUnlocked() {
   const int level = GameData::Level_Show();
   return std::ranges::any_of(ShareClass::giftsData, [level](const DifGift_Data& gift) {
     return gift.rewardType_Out == RewardType_Out::Unlock_Convic &&
-           (gift.levelShow < level || (gift.levelShow == level && GameData::Level_Reward() == level));
+           (gift.levelShow < level || (gift.levelShow == level && !GameData::IsLevelGiftDue()));
   });
 }
 
-bool IsHeldUp() { return PopupManager::Instance()->ExitOpenPopup() || LevelScrollController::IsGiftPending(); }
+bool IsHeldUp() { return PopupManager::Instance()->ExitOpenPopup() || GameData::IsLevelGiftDue(); }
 
 }  // namespace
 
@@ -62,7 +62,7 @@ void Home::OnEnable() {
   Splash::isClosed = true;
   SigninPopup::rewardTarTrs = play_Btn;
   if (GameData::Level_Show() < kFirstLevel) {
-    GameData::BankCoin_In_Game();
+    GameData::BankWonCoins();
     // Even in passing, this scene is drawn once.
     EventManager::TriggerEvent("CutScene", CutscensPopup::MyType::InStart, 0.0);
     ShareClass::GoGame();
@@ -126,7 +126,7 @@ Task Home::EnterAnim() {
   co_await Seconds(0.3);
 
   EventManager::TriggerEvent("PlayBtnAnim", true);
-  if (GameData::Level_Reward() != GameData::Level_Show()) {
+  if (GameData::IsLevelGiftDue()) {
     levelReward->Unlock_Level(1.2f);
     co_await Seconds(1);
   }
@@ -172,8 +172,8 @@ void Home::SetCoins(Coins coins) {
 }
 
 void Home::OnPlayClick() {
-  Log::Debug("Home:{}{}=?{}=?{}{}", isInAnim_, PopupManager::Instance()->ExitOpenPopup(),
-             LevelScrollController::IsGiftPending(), BoosterItemManager::Instance()->ExitOpenItem(true), isInAnim_);
+  Log::Debug("Home:{}{}=?{}=?{}{}", isInAnim_, PopupManager::Instance()->ExitOpenPopup(), GameData::IsLevelGiftDue(),
+             BoosterItemManager::Instance()->ExitOpenItem(true), isInAnim_);
   // A reward that is still flying holds up the other buttons, but not this one.
   BeforeBtn();
   if (leaving_ || IsHeldUp()) return;

@@ -71,7 +71,7 @@ void LevelItemController::Init(int myLevel, const DifGift_Data* dif_Gift) {
 
   Content_Dif_Gif->SetActive(true);
   Mask_Dif->SetActive(ShareClass::IsHard(myLevel));
-  const bool taken = myLevel == current && GameData::Level_Reward() >= current;
+  const bool taken = myLevel == current && !GameData::IsLevelGiftDue();
   Go_Gift->SetActive(!taken);
   if (!taken) PreviewGift(*dif_Gift);
 }

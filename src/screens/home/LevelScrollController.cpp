@@ -23,11 +23,7 @@ constexpr int kLastStageWithGift = 3397;
 constexpr int kMostFlyingCoins = 200;
 constexpr double kPauseBeforePopupGift = 0.3;
 
-void MarkGiftTaken() { GameData::SetLevel_Reward(GameData::Level_Show()); }
-
 }  // namespace
-
-bool LevelScrollController::IsGiftPending() { return GameData::Level_Reward() < GameData::Level_Show(); }
 
 void LevelScrollController::Init() {
   if (GameData::Levels_Hard.empty()) GameData::Levels_Hard = {2, 4, 5, 11, 15};
@@ -43,7 +39,7 @@ void LevelScrollController::Init() {
     }
   }
 
-  const bool pending = IsGiftPending();
+  const bool pending = GameData::IsLevelGiftDue();
   difGift_Data_ = pending ? ShareClass::GiftOf(current) : nullptr;
   if (difGift_Data_) Log::Debug("difGift_Data{}{}", current, GameData::Level_Reward());
   myScroller->SetVerticalNormalizedPosition(pending ? 0 : RestPosition());
@@ -53,7 +49,7 @@ void LevelScrollController::Init() {
 }
 
 // The player must not drag the node out of sight while its gift is on the way.
-void LevelScrollController::OnFrame() { myScroller->SetEnabled(!IsGiftPending()); }
+void LevelScrollController::OnFrame() { myScroller->SetEnabled(!GameData::IsLevelGiftDue()); }
 
 float LevelScrollController::RestPosition() const { return std::min(1.0f, nodePitch / myScroller->ScrollableSize().y); }
 
@@ -78,11 +74,11 @@ Task LevelScrollController::Unlock(float beat) {
   co_await Seconds(1.5f * beat);
 
   const bool handsOut = isHaveReward() && GameData::Level() <= kLastStageWithGift;
-  handsOut ? Get_Reward() : MarkGiftTaken();
+  handsOut ? Get_Reward() : GameData::MarkLevelGiftTaken();
 }
 
 void LevelScrollController::BankLevelCoins() {
-  const int coin = GameData::BankCoin_In_Game();
+  const int coin = GameData::BankWonCoins();
   const Vec3 start = ItemContr[kPrevious]->node().Position();
   const int count = std::min(coin / 5 + 2, kMostFlyingCoins);
   EventManager::TriggerEvent("FlyCoinAnim", Payload{{"coin", coin}, {"count", count}, {"start", start}});
@@ -104,20 +100,20 @@ void LevelScrollController::Get_Reward() {
       Start(PresentSkin(true));
       break;
     case RewardType_Out::Gift_Skin:
-      if (!Home::levelGift_SkinItem) return MarkGiftTaken();
+      if (!Home::levelGift_SkinItem) return GameData::MarkLevelGiftTaken();
       Start(PresentSkin(false));
       break;
   }
 }
 
 void LevelScrollController::GiveBooster() {
-  Current().GetWard_One(*playBtn, {this, [this] { tween::Kill(playBtn); }}, {this, MarkGiftTaken});
+  Current().GetWard_One(*playBtn, {this, [this] { tween::Kill(playBtn); }}, {this, GameData::MarkLevelGiftTaken});
 }
 
 void LevelScrollController::GiveWinStreak() {
   const Action fillStreak(this, [] {
     GameData::SetConseVic_Count(3);
-    MarkGiftTaken();
+    GameData::MarkLevelGiftTaken();
     PopupManager::Instance()->Show(PopupType::ConvicDetail);
   });
   const Action showButton(this, [this] {

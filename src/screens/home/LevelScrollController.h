@@ -30,9 +30,6 @@ class LevelScrollController : public Component {
   Ref<Node> playBtn, themeBtn;
   int GameLevelMax = 3399;
 
-  /// The current level's gift, or its lack of one, has not been dealt with.
-  static bool IsGiftPending();
-
   void Init();
   /// Whether a gift was pending when the map was laid out.
   bool isHaveReward() const { return difGift_Data_ != nullptr; }

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/GameHooks.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/tween/Tween.h"
+#include "play/control/GameManagerBase.h"
 
 namespace quillon {
 namespace {
@@ -17,8 +17,8 @@ constexpr float kReadableDegrees = 30;
 }  // namespace
 
 bool Lose_InGameItem::Check() {
-  const int coins = GameHooks::coinsAtStake;
-  const int streak = GameHooks::streakAtStake;
+  const int coins = GameManagerBase::CoinsAtStake();
+  const int streak = GameManagerBase::StreakAtStake();
   coinGo->SetActive(coins > 0);
   count_Coin->text = std::to_string(coins);
   corvicGo->SetActive(streak > 0);
