@@ -131,6 +131,30 @@ TEST_F(SettingsInPlayTest, TheTutorialWarnsBeforeALevelIsLeftAndItsRetryLeadsBac
   EXPECT_EQ(Stage::level, 40);
 }
 
+// Taken in a level's second stage, the tutorial leads back to the level's first, as home and retry do.
+TEST_F(SettingsInPlayTest, TheTutorialLeadsBackToTheFirstStageOfTheLevelThatItLeft) {
+  Play(10);
+  for (const int screw : {0, 1, 2, 3}) Move(screw, screw + 5);
+  Await([&] { return Stage::level == 19; }, "the second stage");
+  AwaitTurn();
+  Pause();
+  Press("OnTutorialClick");
+  game.Wait(1);
+  EXPECT_TRUE(Shows("You will lose"));
+  Press("OnWarningClick");
+  AwaitScene("Guide");
+  for (int lesson = 0; lesson < 2; ++lesson) {
+    Await([&] { return Stage::level == lesson && !controller().RefusesTaps(); }, "the lesson");
+    Solve(game);
+  }
+  AwaitPopup("GuideClear");
+  Await([&] { return Shows("Level 10"); }, "the way on to level 10");
+  Press("OnLevelClick");
+  AwaitScene("Game");
+  EXPECT_EQ(Stage::level, 18);
+  EXPECT_EQ(GameData::Level(), 18);
+}
+
 // The tutorial keeps no coins, so leaving it loses none.
 TEST_F(SettingsInPlayTest, TheTutorialLeavesAtOnceWhateverItsBoardsHavePaid) {
   Play(21);

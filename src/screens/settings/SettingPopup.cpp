@@ -4,7 +4,6 @@
 #include "core/GameData.h"
 #include "core/ShareClass.h"
 #include "core/app/ApplicationManager.h"
-#include "core/app/SceneManager.h"
 #include "core/language/LanguageService.h"
 #include "core/popup/PopupManager.h"
 #include "engine/Engine.h"
@@ -63,14 +62,10 @@ void SettingPopup::OnLanguage(bool on) {
 
 void SettingPopup::OnLanguageClick() { PopupManager::Instance()->Show(PopupType::Language); }
 
+// From a level the tutorial costs what going home costs.
 void SettingPopup::OnTutorialClick() {
-  // From a level the tutorial costs what going home costs.
-  if (Engine::Current().SceneName() != "Home" && ShowWarningCard()) {
-    tutorialAsked_ = true;
-    return;
-  }
-  Hide();
-  SceneManager::LoadScene("Guide");
+  tutorialAsked_ = true;
+  TakeTutorial();
 }
 
 void SettingPopup::OnWarningClick() {
