@@ -224,7 +224,7 @@ TEST_F(GameDataTest, TheFreeCoinsWaitIsHalfAnHourOfRealTimeWhateverTheClockDoes)
     platform.SetNow(setTo);
     Ticks(60 * 60);
     EXPECT_EQ(left(), 1680) << "a step of the clock counts as the ticks that passed";
-    EXPECT_EQ(prefs.GetString("FreeCoinsAds_At"), platform.Now().ToString()) << "and is saved at once";
+    EXPECT_EQ(prefs.GetString("FreeCoinsAds_At"), platform.UtcNow().ToString(0)) << "and is saved at once";
   }
 }
 

@@ -2,11 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Device.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
 #include "core/ads/AdManager.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Text.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/coins/CoinType1.h"
@@ -69,7 +73,10 @@ void StorePopup::timeUpdate() {
   const DateTime now = device::Now();
   const std::pair second(now.Date(), now.SecondsOfDay());
   if (std::exchange(shownSecond_, second) == second) return;
-  TimeDaily->text = fmt::format(" {}h {}m {}s", 23 - now.Hour(), 59 - now.Minute(), 59 - now.Second());
+  // To the next local midnight, which a change of summer time puts 23 or 25 hours away.
+  const double toMidnight = zone::ToUtc(now.Date().AddDays(1)).SecondsSince(device::Current().UtcNow());
+  const int left = std::max(static_cast<int>(std::ceil(toMidnight)) - 1, 0);
+  TimeDaily->text = fmt::format(" {}h {}m {}s", left / 3600, left / 60 % 60, left % 60);
   RollOverDay();
 }
 
