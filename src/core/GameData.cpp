@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -17,6 +18,7 @@
 #include "core/analytics/ReportManager.h"
 #include "core/state/RealWait.h"
 #include "core/state/Saved.h"
+#include "engine/platform/TimeZone.h"
 
 namespace quillon {
 namespace {
@@ -122,6 +124,17 @@ std::vector<int> IndicesUpTo(int last) {
   return indices;
 }
 
+/// The day of the last sign-in, read from its saved text once a run: it is asked every frame.
+auto& signInDay = PerRun(std::optional<std::optional<DateTime>>());
+
+/// Whether today lies after that day, or there is none.
+bool IsLaterThan(std::optional<DateTime> day) { return !day || device::Now().Date() > *day; }
+
+bool SignedInToday() {
+  if (!signInDay) signInDay = GameData::DayOf(device::Prefs().GetString(key::DailySignInTime));
+  return !IsLaterThan(*signInDay);
+}
+
 void Increment(const char* key) { device::Prefs().SetInt(key, saved::Count(key) + 1); }
 
 /// Now, in seconds, with 30-day months and without the year: the form that older versions read.
@@ -153,7 +166,7 @@ std::optional<RealWait::Saved> FreeCoinsWaitOfCode() {
   const int code = saved::Count(key::FreeCoinsAds_Time);
   const auto moment = code > 0 ? MomentOfCode(code, device::Now()) : std::nullopt;
   if (!moment) return std::nullopt;
-  return RealWait::Saved{*moment, static_cast<double>(GameData::kFreeCoinsWait)};
+  return RealWait::Saved{zone::ToUtc(*moment), static_cast<double>(GameData::kFreeCoinsWait)};
 }
 
 RealWait& FreeCoinsWait() {
@@ -166,9 +179,14 @@ RealWait& FreeCoinsWait() {
 
 std::optional<DateTime> GameData::DayOf(std::string_view text) {
   int day = 0, month = 0, year = 0;
-  char rest = 0;
-  const std::string copy(text);
-  if (std::sscanf(copy.c_str(), "%d:%d:%d%c", &day, &month, &year, &rest) != 3) return std::nullopt;
+  const char *at = text.data(), *end = text.data() + text.size();
+  for (int* number : {&day, &month, &year}) {
+    if (number != &day && (at == end || *at++ != ':')) return std::nullopt;
+    const auto [next, error] = std::from_chars(at, end, *number);
+    if (error != std::errc()) return std::nullopt;
+    at = next;
+  }
+  if (at != end) return std::nullopt;
   try {
     return DateTime(year, month, day);
   } catch (const std::out_of_range&) {
@@ -373,18 +391,16 @@ int GameData::SigninDay() { return saved::Count(key::Signin_Day); }
 void GameData::Sigin(const std::string& time) {
   Increment(key::Signin_Day);
   device::Prefs().SetString(key::DailySignInTime, time);
+  signInDay = DayOf(time);
 }
 
 int GameData::IsNewDay() {
-  if (IsLaterDay(device::Prefs().GetString(key::DailySignInTime))) SetIsNewDay(0);
-  return saved::Count(key::IsNewDay, 0, kClaimsPerDay);
+  // The claims saved are those of the last sign-in's day; a later day has had none yet.
+  return SignedInToday() ? saved::Count(key::IsNewDay, 0, kClaimsPerDay) : 0;
 }
 void GameData::SetIsNewDay(int value) { device::Prefs().SetInt(key::IsNewDay, value); }
 
-bool GameData::IsLaterDay(std::string_view day) {
-  const auto then = DayOf(day);
-  return !then || device::Now().Date() > *then;
-}
+bool GameData::IsLaterDay(std::string_view day) { return IsLaterThan(DayOf(day)); }
 
 void GameData::Reset_FreeCoinsAds_Cd() {
   device::Prefs().SetInt(key::FreeCoinsAds_Time, SecondCode());

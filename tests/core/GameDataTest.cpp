@@ -187,6 +187,7 @@ TEST_F(GameDataTest, EachDayCountsOnceAndStartsAfresh) {
   EXPECT_EQ(std::tuple(draws, GameData::ActiveDays(), GameData::IsNewDay()), std::tuple(1, 1, 1));
   launchOn({2027, 1, 1});
   EXPECT_EQ(std::tuple(draws, GameData::ActiveDays(), GameData::IsNewDay()), std::tuple(2, 2, 0));
+  EXPECT_EQ(prefs.GetInt("IsNewDay"), 1) << "reading the claims writes nothing";
   EXPECT_FALSE(prefs.HasKey("DailyRecordSaveKey"));
 
   GameData::Sigin(GameData::timeString());
@@ -196,6 +197,26 @@ TEST_F(GameDataTest, EachDayCountsOnceAndStartsAfresh) {
     EXPECT_EQ(std::tuple(draws, GameData::ActiveDays(), GameData::IsNewDay()), std::tuple(2, 2, 2))
         << "a clock put back to " << back.ToString() << " opens no new day";
   }
+}
+
+TEST_F(GameDataTest, ASavedDayIsReadOnlyInTheFormItIsWritten) {
+  const struct {
+    std::string text;
+    std::optional<DateTime> day;
+  } cases[] = {
+      {"5:3:2026", DateTime(2026, 3, 5)},
+      {"31:12:9999", DateTime(9999, 12, 31)},
+      {"29:2:2027", std::nullopt},
+      {"4294967301:3:2026", std::nullopt},
+      {"5:3:2026x", std::nullopt},
+      {"5:3:2026:", std::nullopt},
+      {" 5:3:2026", std::nullopt},
+      {"+5:3:2026", std::nullopt},
+      {"5:3", std::nullopt},
+      {"", std::nullopt},
+      {std::string(1 << 20, '7'), std::nullopt},
+  };
+  for (const auto& [text, day] : cases) EXPECT_EQ(GameData::DayOf(text), day) << text.substr(0, 20);
 }
 
 TEST_F(GameDataTest, TheFreeCoinsWaitIsHalfAnHourOfRealTimeWhateverTheClockDoes) {
@@ -224,7 +245,7 @@ TEST_F(GameDataTest, TheFreeCoinsWaitIsHalfAnHourOfRealTimeWhateverTheClockDoes)
     platform.SetNow(setTo);
     Ticks(60 * 60);
     EXPECT_EQ(left(), 1680) << "a step of the clock counts as the ticks that passed";
-    EXPECT_EQ(prefs.GetString("FreeCoinsAds_At"), platform.Now().ToString()) << "and is saved at once";
+    EXPECT_EQ(prefs.GetString("FreeCoinsAds_At"), platform.UtcNow().ToString(0)) << "and is saved at once";
   }
 }
 

@@ -55,6 +55,20 @@ struct Drawing {
   int calls = 0;
 };
 
+/// A minute of the game left on its home screen, from a save at level 20 with that sign-in day.
+double MinuteAtHomeMs(const std::string& signInDay) {
+  Driver game({});
+  game.prefs().SetInt("Level", 38);
+  game.prefs().SetInt("Level_Reward", 20);
+  game.prefs().SetString("DailySignInTime", signInDay);
+  game.Launch();
+  if (!game.WaitUntil([&] { return game.Scene() == "Home"; }, 30))
+    throw std::runtime_error("the home screen never came");
+  const double took = MillisecondsOf([&] { game.Wait(60); });
+  if (game.ErrorCount() > 0) throw std::runtime_error("a callback threw: " + game.engine().LastError());
+  return took;
+}
+
 Drawing DrawingAt(glm::ivec2 screen, const Setup& setup) {
   constexpr int kTicksBetweenSamples = 10;
   Playthrough playthrough(setup.stage, screen);
@@ -194,6 +208,14 @@ Figures MeasureStageBuild(const Setup& setup) {
   });
   playthrough.CheckSound();
   return {{"stage_build_ms", took}};
+}
+
+Figures MeasureSavedDay(const Setup& setup) {
+  const double normal = MinuteAtHomeMs("14:1:2027");
+  const double longDay = MinuteAtHomeMs(std::string(1 << 20, '7'));
+  if (setup.explain)
+    fmt::print(stderr, "a minute at home: {:.0f} ms, {:.0f} ms with a 1 MB sign-in day\n", normal, longDay);
+  return {{"minute_ms", normal}, {"minute_long_day_ms", longDay}};
 }
 
 Figures MeasureMemory(const Setup& setup) {

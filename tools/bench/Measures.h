@@ -26,6 +26,8 @@ Figures MeasureFrames(const Setup& setup);
 Figures MeasureFirstFrame(const Setup& setup);
 /// Reading the stage, building it and painting its boards, with no picture cached or even decoded.
 Figures MeasureStageBuild(const Setup& setup);
+/// A minute on the home screen, on a save whose sign-in day is a normal one and on one where it is 1 MB of digits.
+Figures MeasureSavedDay(const Setup& setup);
 /// The most resident memory over the same way as `MeasureFrames`, at 1080x1920.
 Figures MeasureMemory(const Setup& setup);
 

@@ -21,9 +21,10 @@ struct Measure {
   int runs;
 };
 
-const std::vector<Measure> kMeasures{{"ticks", MeasureTicks, 5},      {"drawing", MeasureDrawing, 1},
-                                     {"frames", MeasureFrames, 1},    {"start", MeasureFirstFrame, 5},
-                                     {"build", MeasureStageBuild, 5}, {"memory", MeasureMemory, 1}};
+const std::vector<Measure> kMeasures{{"ticks", MeasureTicks, 5},       {"drawing", MeasureDrawing, 1},
+                                     {"frames", MeasureFrames, 1},     {"start", MeasureFirstFrame, 5},
+                                     {"build", MeasureStageBuild, 5},  {"memory", MeasureMemory, 1},
+                                     {"saved_day", MeasureSavedDay, 3}};
 
 /// Runs this program again with those arguments, and answers what it printed.
 std::string OutputOfSelf(std::vector<std::string> arguments) {

@@ -53,11 +53,11 @@ void SetClock(Driver& driver, Arguments& arguments) {
   driver.platform().SetNow(*now);
 }
 
-void Wait(Driver& driver, Arguments& arguments) {
+double Seconds(Arguments& arguments) {
   constexpr double kMonth = 31 * 86400;
   const auto seconds = arguments.Next<double>("SECONDS");
   if (seconds < 0 || seconds > kMonth) throw std::runtime_error("SECONDS is out of range");
-  driver.Wait(seconds);
+  return seconds;
 }
 
 void Drag(Driver& driver, Arguments& arguments) {
@@ -98,7 +98,8 @@ const std::map<std::string, Command> kCommands = {
     {"set", [](Driver& d, Arguments& a, Json&) { SetPreference(d, a); }},
     {"launch", [](Driver& d, Arguments&, Json&) { d.Launch(); }},
     {"restart", [](Driver& d, Arguments&, Json&) { d.Restart(); }},
-    {"wait", [](Driver& d, Arguments& a, Json&) { Wait(d, a); }},
+    {"wait", [](Driver& d, Arguments& a, Json&) { d.Wait(Seconds(a)); }},
+    {"hide", [](Driver& d, Arguments& a, Json&) { d.Hide(Seconds(a)); }},
     {"now", [](Driver& d, Arguments& a, Json&) { SetClock(d, a); }},
     {"tap", [](Driver& d, Arguments& a, Json&) { d.Tap(a.Point()); }},
     {"drag", [](Driver& d, Arguments& a, Json&) { Drag(d, a); }},

@@ -39,10 +39,11 @@ void Driver::Restart() {
   earlierErrors_ = ErrorCount();
   // Taken before the engine ends, so that nothing written while quitting can hide a fault.
   const Preferences::Table saved = prefs().All();
-  options_.device.now = platform_->Now();
+  const HeadlessPlatform::Clocks clocks = platform_->clocks();
   engine_.reset();
   platform_.reset();
   PowerOn();
+  platform_->Resume(clocks);
   prefs().DeleteAll();
   for (const auto& [key, value] : saved) prefs().Set(key, value);
   Launch();
@@ -53,6 +54,13 @@ void Driver::Tick(int count) {
     step_(engine());
     ++ticksRun_;
   }
+}
+
+void Driver::Hide(double seconds) {
+  engine().NotifyPause(true);
+  platform().PassUntickedTime(seconds);
+  engine().NotifyPause(false);
+  Tick();
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {

@@ -51,6 +51,8 @@ class Driver {
   /// From now on `step` makes each tick of the engine, and so can time it, draw it or look at what it did.
   void StepWith(std::function<void(Engine&)> step) { step_ = std::move(step); }
   void Wait(double seconds) { Tick(TicksFor(seconds)); }
+  /// The window hidden for that long, or the device asleep: the clocks run on, the game's ticks do not.
+  void Hide(double seconds);
   /// Runs until the condition holds; false if it did not within that many seconds.
   bool WaitUntil(const std::function<bool()>& condition, double seconds = 20);
 

@@ -30,7 +30,9 @@ void AddOptions(CLI::App& app, DriverOptions& options) {
         if (!now) throw CLI::ValidationError("--now", "expected a date and time such as 2027-01-31T23:59:00");
         device.now = *now;
       },
-      "The device's local date and time");
+      "The device's local date and time, in --zone");
+  app.add_option("--zone", device.zone, "The device's time zone, an IANA name such as America/New_York")
+      ->default_str("UTC");
   const std::map<std::string, AdMode> modes{
       {"watch", AdMode::kWatch}, {"skip", AdMode::kSkip}, {"none", AdMode::kNone}};
   app.add_option("--ads", options.ads, "watch, skip or none")

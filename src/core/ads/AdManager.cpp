@@ -75,7 +75,7 @@ void AdManager::SetPauseType(PauseType type) {
 }
 
 void AdManager::Init() {
-  LastShowInterstitalTime = device::Now();
+  LastShowInterstitalTime = device::Current().SteadySeconds();
   configclient_ = std::make_unique<ConfigUtility::ConfigUtilityClient>();
   configclient_->initialize(*this, [this] { OnClientReady(); });
 }
@@ -88,7 +88,8 @@ void AdManager::OnClientReady() {
   configclient_->rewardListener->OnSuccess.Add(Reward_OnSuccess);
   configclient_->rewardListener->OnShow.Add(Reward_OnShow);
   configclient_->interadListener->OnShow.Add(Interad_OnShow);
-  configclient_->interadListener->OnDismiss.Add([&platform = device::Current()] { Interad_OnDismiss(platform.Now()); });
+  configclient_->interadListener->OnDismiss.Add(
+      [&platform = device::Current()] { Interad_OnDismiss(platform.SteadySeconds()); });
 }
 
 void AdManager::Showbanner() {
@@ -106,21 +107,12 @@ float AdManager::BannerHeight() const {
   return canvasHeight * configclient_->getSuggestBannerAdHeight() / device::Current().ScreenSize().y;
 }
 
-void AdManager::FollowClock() {
-  const DateTime now = device::Now();
-  // The library may close an interstitial meanwhile, and its time then holds.
-  DateTime last = LastShowInterstitalTime;
-  if (now < last) LastShowInterstitalTime.compare_exchange_strong(last, now);
-}
-
 void AdManager::OnAdInter(InterType myType, bool forceShow) {
   interType = myType;
-  FollowClock();
-  const DateTime last = LastShowInterstitalTime;
-  const double secondsSince = device::Now().SecondsSince(last);
+  const double secondsSince = device::Current().SteadySeconds() - LastShowInterstitalTime;
   const bool allowed = LevelAllowsInterstitial();
   Log::Debug("??测试，插屏广告触发冷却{}{}1{}2{}3{}", secondsSince, TrueOrFalse(forceShow),
-             TrueOrFalse(pauseType_ != PauseType::None), TrueOrFalse(!allowed), last.ToString());
+             TrueOrFalse(pauseType_ != PauseType::None), TrueOrFalse(!allowed), LastShowInterstitalTime.load());
   if (!configclient_ || !allowed || (!forceShow && secondsSince < kInterstitialSpacingSeconds)) return;
 
   if (ShareClass::isTest()) Toast("Test触发插屏广告");

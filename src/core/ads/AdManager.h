@@ -41,7 +41,8 @@ class AdManager : public SceneSingleton<AdManager> {
   inline static auto& adDisplayAdd = PerRun<std::atomic<bool>>();
   inline static auto& rewardShown = PerRun<std::atomic<bool>>();
   inline static auto& interstitialShown = PerRun<std::atomic<bool>>();
-  inline static auto& LastShowInterstitalTime = PerRun<std::atomic<DateTime>>();
+  /// When the last interstitial closed, in `Platform::SteadySeconds`: a clock set back or forward moves no gap.
+  inline static auto& LastShowInterstitalTime = PerRun<std::atomic<double>>();
 
   static PauseType pauseType() { return pauseType_; }
   static void SetPauseType(PauseType type);
@@ -59,9 +60,6 @@ class AdManager : public SceneSingleton<AdManager> {
 
   /// Shows an interstitial if the level allows one and, unless forced, the last one is long enough ago.
   void OnAdInter(InterType myType, bool forceShow);
-  /// A clock put back starts the gap since the last interstitial again, rather than leave every gap too short until it
-  /// has caught up. Once a tick.
-  static void FollowClock();
   /// Shows a rewarded video, or a toast if none is ready.
   void OnAdBtnClick(RewardType type);
   bool IsRewardLoaded();
@@ -78,7 +76,7 @@ class AdManager : public SceneSingleton<AdManager> {
   static void Reward_OnSuccess() { rewardLoaded = true; }
   static void Reward_OnShow() { rewardShown = adDisplayAdd = true; }
   static void Interad_OnShow() { interstitialShown = adDisplayAdd = true; }
-  static void Interad_OnDismiss(DateTime now) { LastShowInterstitalTime = now; }
+  static void Interad_OnDismiss(double steadySeconds) { LastShowInterstitalTime = steadySeconds; }
 
   inline static PauseType& pauseType_ = PerRun(PauseType::None);
   std::unique_ptr<ConfigUtility::IConfigUtilityClient> configclient_;

@@ -28,7 +28,6 @@ void OpenPage(std::string_view hostSetting, std::string_view path) {
 
 void ApplicationManager::OnFrame() {
   GameData::FollowClock();
-  AdManager::FollowClock();
   HandOverAdResults();
   ReportManager::SendHeldEvents();
   if (Splash::isReady && GameHooks::keepBuildingBoards) GameHooks::keepBuildingBoards(*this);

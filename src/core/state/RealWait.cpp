@@ -4,61 +4,63 @@
 #include <cmath>
 
 #include "core/Device.h"
-#include "engine/Engine.h"
+#include "engine/platform/Platform.h"
 
 namespace quillon {
 namespace {
 
-/// How far the clock may drift from the ticks in one step and still be believed: a stalled frame drops ticks.
+/// How far the wall clock may drift from the steady clock between two looks and still be believed.
 constexpr double kDriftSeconds = 2;
-
-std::int64_t TickNow() { return Engine::IsRunning() ? Engine::Current().TickCount() : 0; }
+/// What a reading in UTC ends with. A reading without it is an older version's, in local time.
+constexpr std::string_view kUtcMark = "+00:00";
 
 }  // namespace
 
+RealWait::Seen RealWait::Look(double left) {
+  const Platform& platform = device::Current();
+  return {platform.UtcNow(), platform.SteadySeconds(), left};
+}
+
 void RealWait::Start() {
-  seen_ = Seen{device::Now(), TickNow(), static_cast<double>(seconds_)};
+  seen_ = Look(seconds_);
   Save(*seen_);
 }
 
 double RealWait::Left() {
-  const DateTime now = device::Now();
-  const std::int64_t tick = TickNow();
   if (!seen_) {
-    seen_ = Load(now, tick);
+    seen_ = Load();
     return seen_->left;
   }
-  if (seen_->left <= 0) {
-    seen_ = Seen{now, tick, 0};
-    return 0;
-  }
-  const double byClock = now.SecondsSince(seen_->at);
-  const double byTicks = static_cast<double>(tick - seen_->tick) / kTicksPerSecond;
-  const bool stepped = std::abs(byClock - byTicks) > kDriftSeconds;
-  const double left = std::max(seen_->left - (stepped ? byTicks : byClock), 0.0);
-  seen_ = Seen{now, tick, left};
-  if (stepped) Save(*seen_);
-  return left;
+  Seen now = Look(0);
+  if (seen_->left <= 0) return (seen_ = now)->left;
+  const double bySteady = now.steady - seen_->steady;
+  now.left = std::max(seen_->left - bySteady, 0.0);
+  const bool stepped = std::abs(now.at.SecondsSince(seen_->at) - bySteady) > kDriftSeconds;
+  seen_ = now;
+  if (stepped) Save(now);
+  return now.left;
 }
 
-RealWait::Seen RealWait::Load(DateTime now, std::int64_t tick) const {
+RealWait::Seen RealWait::Load() const {
   std::optional<Saved> saved;
   Preferences& prefs = device::Prefs();
-  if (const auto at = DateTime::Parse(prefs.GetString(atKey_)); at && prefs.HasKey(leftKey_)) {
-    saved = Saved{*at, static_cast<double>(prefs.GetInt(leftKey_))};
+  const std::string text = prefs.GetString(atKey_);
+  if (const auto at = DateTime::Parse(text); at && prefs.HasKey(leftKey_)) {
+    saved = Saved{text.ends_with(kUtcMark) ? *at : zone::ToUtc(*at), static_cast<double>(prefs.GetInt(leftKey_))};
   } else if (fallback_) {
     saved = fallback_();
   }
-  if (!saved) return {now, tick, 0};
-  const double left = std::clamp(saved->left - std::max(now.SecondsSince(saved->at), 0.0), 0.0, double(seconds_));
-  const Seen seen{now, tick, left};
-  // From a clock that has gone back, the next run must count on from here, not from the reading ahead.
-  if (left > 0 && now < saved->at) Save(seen);
+  Seen seen = Look(0);
+  if (!saved) return seen;
+  seen.left = std::clamp(saved->left - std::max(seen.at.SecondsSince(saved->at), 0.0), 0.0, double(seconds_));
+  // From a clock that has gone back, the next run must count on from here, not from the reading ahead; and a reading
+  // of an older version is saved in UTC.
+  if (seen.left > 0 && (seen.at < saved->at || !text.ends_with(kUtcMark))) Save(seen);
   return seen;
 }
 
 void RealWait::Save(const Seen& seen) const {
-  device::Prefs().SetString(atKey_, seen.at.ToString());
+  device::Prefs().SetString(atKey_, seen.at.ToString(0));
   device::Prefs().SetInt(leftKey_, static_cast<int>(std::ceil(seen.left)));
 }
 

@@ -1,22 +1,23 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "engine/platform/DateTime.h"
 
 namespace quillon {
 
-/// A saved wait of real time, such as the half hour between two free coins. The device's clock can neither shorten it
-/// nor stretch it: while the game runs, the clock counts only while it keeps pace with the game's own ticks, and a
-/// step of the clock forward or back counts as the ticks that passed. Between two runs only the clock can tell; a
-/// clock that has gone back since counts as no time at all.
+/// A saved wait of real time, such as the half hour between two free coins. Neither the device's clock nor its zone
+/// can shorten it or stretch it: while the game runs, it counts on the steady clock, which runs on while the game is
+/// hidden or asleep and never steps; between two runs only the wall clock can tell, in UTC seconds, and a clock that
+/// has gone back since counts as no time at all.
 ///
-/// It saves when the wait starts, and again only when the clock has stepped, under `atKey` the clock's reading and
-/// under `leftKey` the seconds that were left then. Keep one in a `PerRun`, so that each run looks at the keys afresh.
+/// It saves when the wait starts, and again only when the wall clock has stepped, under `atKey` the wall clock's
+/// reading in UTC and under `leftKey` the seconds that were left then. Keep one in a `PerRun`, so that each run looks
+/// at the keys afresh.
 class RealWait {
  public:
-  /// Where a run begins when nothing is saved under the two keys: the clock's reading and the seconds then left.
+  /// Where a run begins when nothing is saved under the two keys: the wall clock's reading in UTC and the seconds
+  /// then left.
   struct Saved {
     DateTime at;
     double left;
@@ -29,23 +30,24 @@ class RealWait {
   void Start();
   /// The seconds left, from 0 to the whole wait.
   double Left();
-  /// Keeps up with the clock. Called once a tick, so that no step of the clock goes unseen.
+  /// Keeps up with the clock. Called once a tick, so that no step of the wall clock goes unseen.
   void Follow() { Left(); }
 
  private:
   struct Seen {
     DateTime at;
-    std::int64_t tick;
+    double steady;
     double left;
   };
-  Seen Load(DateTime now, std::int64_t tick) const;
+  static Seen Look(double left);
+  Seen Load() const;
   void Save(const Seen& seen) const;
 
   const char* atKey_;
   const char* leftKey_;
   int seconds_;
   Fallback fallback_;
-  /// The last look at the clock in this run.
+  /// The last look at the clocks in this run.
   std::optional<Seen> seen_;
 };
 

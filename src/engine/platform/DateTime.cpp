@@ -78,7 +78,8 @@ DateTime DateTime::AddSeconds(double seconds) const {
 }
 
 DateTime DateTime::AddMonths(int months) const {
-  const int index = Year() * 12 + Month() - 1 + months;
+  const int first = Earliest().Year() * 12, last = Latest().Year() * 12 + 11;
+  const int index = std::clamp(Year() * 12 + Month() - 1 + months, first, last);
   const int year = index / 12, month = index % 12 + 1;
   return DateTime(year, month, std::min(Day(), DaysInMonth(year, month))).AddSeconds(SecondsSince(Date()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,9 @@ class DateTime {
   /// Reads "2027-1-31" or "2027-01-31T23:59:00". A fraction of a second and a zone after the time are ignored.
   static std::optional<DateTime> Parse(std::string_view text);
   static int DaysInMonth(int year, int month);
+  /// The first and the last moment that the game can store: the years 1 to 9999.
+  static DateTime Earliest() { return {1, 1, 1}; }
+  static DateTime Latest() { return {9999, 12, 31, 23, 59, 59}; }
 
   int Year() const;
   /// 1 to 12.
@@ -37,8 +41,11 @@ class DateTime {
 
   [[nodiscard]] DateTime AddSeconds(double seconds) const;
   [[nodiscard]] DateTime AddDays(int days) const { return AddSeconds(days * 86400.0); }
-  /// Keeps the day of the month, or takes the last day of a month that is too short.
+  /// Keeps the day of the month, or takes the last day of a month that is too short. Stays within the years that the
+  /// game can store.
   [[nodiscard]] DateTime AddMonths(int months) const;
+  /// The nearest moment that the game can store.
+  [[nodiscard]] DateTime Clamped() const { return std::clamp(*this, Earliest(), Latest()); }
   /// Negative when `earlier` is in fact later.
   double SecondsSince(DateTime earlier) const {
     return static_cast<double>(microseconds_ - earlier.microseconds_) / 1e6;

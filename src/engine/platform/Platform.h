@@ -17,6 +17,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Tick.h"
+#include "engine/platform/TimeZone.h"
 
 namespace quillon {
 
@@ -62,10 +63,15 @@ class Platform {
     return static_cast<Library&>(*ads_);
   }
 
-  /// The local date and time. Callable from any thread.
-  virtual DateTime Now() const = 0;
-  /// How far local time is ahead of UTC at that moment.
-  virtual int UtcOffsetMinutes(DateTime when) const = 0;
+  /// The wall clock in UTC. It steps when the device's clock is set. Callable from any thread.
+  virtual DateTime UtcNow() const = 0;
+  /// Seconds on a clock that runs on through sleep, a hidden window and ad cards, and never steps: what waits that a
+  /// player sees in minutes count while the game runs. Only differences mean anything. Callable from any thread.
+  virtual double SteadySeconds() const = 0;
+  /// The local date and time in the device's zone, or the nearest that the game can store. Callable from any thread.
+  DateTime Now() const { return zone::ToLocal(UtcNow()).Clamped(); }
+  /// How far local time is ahead of UTC at that local time.
+  static int UtcOffsetMinutes(DateTime when) { return static_cast<int>(when.SecondsSince(zone::ToUtc(when)) / 60); }
 
   /// Called by the engine at the start of every tick.
   virtual void AdvanceTick() { analytics_.Step(); }

@@ -1,11 +1,15 @@
 #include "progression/shop/StorePopup.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Device.h"
 #include "core/EventManager.h"
 #include "core/GameData.h"
 #include "core/ads/AdManager.h"
 #include "core/language/LanguageService.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Text.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/coins/CoinType1.h"
@@ -67,9 +71,14 @@ void StorePopup::Init_DailyPurchase() {
 void StorePopup::timeUpdate() {
   const DateTime now = device::Now();
   const std::pair second(now.Date(), now.SecondsOfDay());
-  if (std::exchange(shownSecond_, second) == second) return;
-  TimeDaily->text = " " + Localized("shop_countdown", 23 - now.Hour(), 59 - now.Minute(), 59 - now.Second());
-  RollOverDay();
+  const auto shown = std::exchange(shownSecond_, second);
+  if (shown == second) return;
+  // To the next local midnight, which a change of summer time puts 23 or 25 hours away.
+  const double toMidnight = zone::ToUtc(now.Date().AddDays(1)).SecondsSince(device::Current().UtcNow());
+  const int left = std::max(static_cast<int>(std::ceil(toMidnight)) - 1, 0);
+  TimeDaily->text = " " + Localized("shop_countdown", left / 3600, left / 60 % 60, left % 60);
+  // The saved day is judged again only when the local date changes.
+  if (shown.first != second.first) RollOverDay();
 }
 
 // The row and its flags belong to one day. A clock put back keeps the day of the flags, or a deal could be had twice.

@@ -55,12 +55,6 @@ DeviceFacts ReadDeviceFacts() {
   return facts;
 }
 
-int OffsetSeconds(std::time_t moment) {
-  std::tm local{};
-  localtime_r(&moment, &local);
-  return static_cast<int>(local.tm_gmtoff);
-}
-
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
@@ -71,14 +65,15 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
   window_.SetIcon(Bitmap::FromPng(Files().ReadText(options.icon + ".png")));
 }
 
-DateTime DesktopPlatform::Now() const {
-  const double utc = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-  return DateTime().AddSeconds(utc + OffsetSeconds(static_cast<std::time_t>(utc)));
+DateTime DesktopPlatform::UtcNow() const {
+  return DateTime().AddSeconds(
+      std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
-int DesktopPlatform::UtcOffsetMinutes(DateTime when) const {
-  const auto local = static_cast<std::time_t>(when.SecondsSince({}));
-  return OffsetSeconds(local - OffsetSeconds(local)) / 60;
+double DesktopPlatform::SteadySeconds() const {
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 void DesktopPlatform::SetTextInput(bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); }

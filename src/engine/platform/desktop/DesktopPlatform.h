@@ -28,8 +28,9 @@ class DesktopPlatform final : public Platform {
 
   AudioDevice& Audio() override { return *audio_; }
   const DeviceFacts& Device() const override { return device_; }
-  DateTime Now() const override;
-  int UtcOffsetMinutes(DateTime when) const override;
+  DateTime UtcNow() const override;
+  /// CLOCK_BOOTTIME, which counts the time asleep too.
+  double SteadySeconds() const override;
   void SetTextInput(bool on) override;
   glm::ivec2 ScreenSize() const override { return window_.GameViewport().size; }
   void VibrateSegments(const Vibration& segments) override { rumble_.Play(segments); }
