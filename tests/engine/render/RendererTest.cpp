@@ -210,10 +210,14 @@ TEST_F(RendererTest, PixelsAreMadeOnlyWhenSeenAndBadAssetsAreNamed) {
 
   broken.node().At(0, 0);
   Draw();
-  expectedErrors = 1;
+  Draw();
+  EXPECT_EQ(engine.ErrorCount(), 1) << "a picture that cannot be read is named once";
   EXPECT_TRUE(Shows(0, 600, kRed));
-  EXPECT_THAT([] { Sprite::Load("Sprites/none"); },
-              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Sprites/none")));
+  EXPECT_EQ(Sprite::Load("Sprites/none"), Sprite::Blank());
+  EXPECT_EQ(Sprite::Load("Sprites/none"), Sprite::Blank());
+  EXPECT_EQ(engine.ErrorCount(), 2) << "a picture with no entry is named once";
+  EXPECT_THAT(engine.LastError(), testing::HasSubstr("Sprites/none.png"));
+  expectedErrors = 2;
 }
 
 TEST_F(RendererTest, EachPictureIsReadFromItsFileOnceHoweverItGrowsOrTurns) {
