@@ -180,6 +180,21 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"ShortStageList", "Level.json", "[" + StageWith([](auto&) {}) + "]",
                [](DamagedAssets& test) { test.TutorialSkipped(); },
                "Level.json: the text has 1 stages, fewer than the 2 teaching stages"},
+        Damage{"TeachingStageWithoutHoles", "Level.json",
+               nlohmann::json::array({nlohmann::json::parse(StageWith([](auto& stage) {
+                                        stage["holes"] = nlohmann::json::array();
+                                        stage["screwIndexs"] = nlohmann::json::array();
+                                      })),
+                                      nlohmann::json::parse(StageWith([](auto&) {}))})
+                   .dump(),
+               [](DamagedAssets& test) { test.TutorialSkipped(); },
+               "Level.json: [0].holes has 0 entries, fewer than the 2 the guide points at"},
+        Damage{"FirstStageWithOneHole", "Level/Level_0.json", StageWith([](auto& stage) {
+                 stage["holes"].erase(1);
+                 stage["screwIndexs"] = {0};
+               }),
+               [](DamagedAssets& test) { test.FirstStageRefused(); },
+               "Level/Level_0.json: holes has 1 entries, fewer than the 2 the guide points at"},
         Damage{"BoardShapes", "boards.json", R"({"bar": {"shapeType": "bar", "outline": [[0, 0], [1)",
                [](DamagedAssets& test) { test.FirstStageRefused(); }, "boards.json: the text is not JSON"},
         Damage{"BoardOutline", "boards.json",
