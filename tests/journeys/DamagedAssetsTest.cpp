@@ -102,6 +102,12 @@ class DamagedAssets : private Planted, public HomeTest, public ::testing::WithPa
     game.Wait(3);
     EXPECT_TRUE(Has(game.Buttons(), "OnPauseClick"));
   }
+  void SettingsShown() {
+    Visit(10);
+    Press("OnSettingBtnClick");
+    AwaitPopup("Setting");
+    for (const std::string& text : game.Texts()) EXPECT_LE(text.size(), 1000u * 4) << text.substr(0, 40);
+  }
   void AvatarsOffered() {
     Visit(10);
     Press("OnHeadIconClick");
@@ -209,6 +215,24 @@ INSTANTIATE_TEST_SUITE_P(
                "settings.json: nested deeper than 32 at byte 32; the packaged one stands in"},
         Damage{"SettingsList", "settings.json", "[]", [](DamagedAssets& test) { test.Played(); },
                "settings.json: the text is not an object; the packaged one stands in"},
+        Damage{"LongText", "Localization/English/settings.json",
+               nlohmann::json{{"settings_sound", std::string(1'000'000, 'W')}}.dump(),
+               [](DamagedAssets& test) { test.SettingsShown(); },
+               "Localization/English/settings.json: settings_sound is 1000000 bytes long, cut to 1000 letters"},
+        Damage{
+            "TwelveLongTexts", "Localization/English/settings.json",
+            [] {
+              nlohmann::json texts;
+              for (const char* key : {"settings_title", "settings_sound", "settings_vibration", "settings_language",
+                                      "settings_tutorial", "settings_privacy", "settings_contact", "settings_test",
+                                      "settings_test_language", "exit_title", "exit_ask", "exit_stay"}) {
+                texts[key] = std::string(1'000'000, 'W');
+              }
+              return texts.dump();
+            }(),
+            [](DamagedAssets& test) { test.SettingsShown(); },
+            "Localization/English/settings.json: 12000247 bytes, more than the 4194304 it may hold; the packaged one "
+            "stands in"},
         // The picture index
         Damage{"IndexCut", "Index/art.json", R"({"Sprites/Background/0": {"w": 1440, "h")",
                [](DamagedAssets& test) { test.Played(); }, "Index/art.json: the text is not JSON: parse error"},
