@@ -73,7 +73,8 @@ TEST_F(StageFile, AFaultIsRefusedWithItsFileAndField) {
     EXPECT_THAT(ErrorOf([&] { LevelData::Parse(text.dump(), "a.json"); }),
                 testing::StartsWith(std::string("a.json: ") + fault.error));
   }
-  EXPECT_EQ(ErrorOf([] { LevelData::Parse("{", "a.json"); }), "a.json: the text is not JSON");
+  EXPECT_THAT(ErrorOf([] { LevelData::Parse("{", "a.json"); }),
+              testing::StartsWith("a.json: the text is not JSON: parse error at line 1, column 2"));
   EXPECT_EQ(ErrorOf([] { LevelData::Load(3400); }), "Level/Level_3400.json: the file is missing");
 }
 

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -13,8 +14,17 @@ namespace {
 void AddOptions(CLI::App& app, DriverOptions& options) {
   HeadlessOptions& device = options.device;
   app.add_option("--profile", device.profileDir, "Keep the saved state in this folder instead of a fresh profile");
-  app.add_option("--assets", device.assetsDir, "Search this folder before the packaged assets");
-  app.add_option("--seed", device.seed, "Seed of the random source");
+  app.add_option("--assets", device.assetsDir, "Search this folder before the packaged assets")
+      ->check(CLI::ExistingDirectory);
+  app.add_option_function<std::string>(
+      "--seed",
+      [&](const std::string& text) {
+        const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), device.seed);
+        if (fault != std::errc() || end != text.data() + text.size()) {
+          throw CLI::ValidationError("--seed", "expected a whole number from 0 to 18446744073709551615");
+        }
+      },
+      "Seed of the random source");
   app.add_option_function<std::string>(
       "--size",
       [&](const std::string& text) {

@@ -14,6 +14,7 @@
 #include "engine/platform/JsonReader.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/text/Unicode.h"
 #include "engine/scene/PerRun.h"
 
 namespace quillon {
@@ -27,6 +28,20 @@ int GetSystemLanguage() { return device::Current().Device().language == "zh" ? 1
 nlohmann::ordered_json ReadJsonAsset(const std::string& path) {
   return ReadJsonFile<nlohmann::ordered_json>(device::Current().Files(), path, {},
                                               [&](const auto& json) { RequireObject(json, path); });
+}
+
+/// Ten times the longest text any screen shows, in UTF-16 units: a longer one is damage, and would cost its label
+/// gigabytes to lay out.
+constexpr std::size_t kMostTextUnits = 1000;
+
+/// The text, cut to the bound in whole characters.
+std::string Bounded(const std::string& text, const std::string& path, const std::string& key) {
+  if (text.size() <= kMostTextUnits) return text;
+  const std::u32string letters = DecodeUtf8(text);
+  const std::u32string_view kept = CutToUtf16(letters, kMostTextUnits);
+  if (kept.size() == letters.size()) return text;
+  ReportOnce(fmt::format("{}: {} is {} bytes long, cut to {} letters", path, key, text.size(), kept.size()));
+  return EncodeUtf8(kept);
 }
 
 /// The folder whose tables stand in for a damaged one.
@@ -116,7 +131,7 @@ bool LanguageService::ReadTableInto(const std::string& path, Table& texts) {
     const auto file = ReadJsonAsset(path);
     for (const auto& [key, text] : file.items()) {
       if (text.is_string()) {
-        texts.emplace(key, text);
+        texts.emplace(key, Bounded(text.get_ref<const std::string&>(), path, key));
       } else {
         report(fmt::format("{}: {} is not a text", path, key));
         whole = false;

@@ -14,8 +14,7 @@
 namespace quillon {
 namespace {
 
-/// Files whose damaged copy has been named: one read again at each change of language, say, is named once.
-auto& namedCopies = PerRun<std::set<std::string, std::less<>>>();
+auto& reported = PerRun<std::set<std::string, std::less<>>>();
 
 /// Counts brackets outside strings; the parser itself finds what else is wrong with the text.
 void CheckDepth(std::string_view bytes, std::string_view name, int mostDepth) {
@@ -52,6 +51,10 @@ std::string_view Plainly(std::string_view what) {
 }
 
 }  // namespace
+
+void ReportOnce(const std::string& line) {
+  if (reported.insert(line).second) Engine::Report(line);
+}
 
 template <class Json>
 Json ParseJson(std::string_view bytes, std::string_view name, JsonBound bound) {
@@ -90,9 +93,7 @@ Json ReadJsonFile(const AssetFiles& files, std::string_view path, JsonBound boun
     try {
       Json json = ReadJsonAt<Json>(copy, path, bound);
       if (check) check(json);
-      if (first && namedCopies.emplace(path).second) {
-        Engine::Report(fmt::format("{}; the packaged one stands in", first->what()));
-      }
+      if (first) ReportOnce(fmt::format("{}; the packaged one stands in", first->what()));
       return json;
     } catch (const JsonError& error) {
       if (!first) first = error;

@@ -46,6 +46,9 @@ template <class Json = nlohmann::json>
 Json ReadJsonFile(const AssetFiles& files, std::string_view path, JsonBound bound = {},
                   const JsonCheck<Json>& check = nullptr);
 
+/// Names a refusal in the log once a run, however often its file is read again.
+void ReportOnce(const std::string& line);
+
 /// A check that refuses a text whose top is not an object.
 template <class Json>
 void RequireObject(const Json& json, std::string_view path) {

@@ -4,8 +4,11 @@
 #include <stb/stb_image_resize.h>
 #include <stb/stb_image_write.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -20,13 +23,20 @@ constexpr int kAlphaChannel = 3;
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
-Bitmap Bitmap::FromPng(std::string_view png) {
+Bitmap Bitmap::FromPng(std::string_view png, int mostWidth, int mostHeight) {
   int width = 0;
   int height = 0;
+  const auto* bytes = reinterpret_cast<const stbi_uc*>(png.data());
+  const int length = static_cast<int>(std::min<std::size_t>(png.size(), std::numeric_limits<int>::max()));
+  if (!stbi_info_from_memory(bytes, length, &width, &height, nullptr)) {
+    throw std::runtime_error(std::string("not a picture: ") + stbi_failure_reason());
+  }
+  if (width > mostWidth || height > mostHeight) {
+    throw std::runtime_error(
+        fmt::format("{}x{} pixels, more than the {}x{} it may have", width, height, mostWidth, mostHeight));
+  }
   const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(
-      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()), &width, &height,
-                            nullptr, kChannels),
-      stbi_image_free);
+      stbi_load_from_memory(bytes, length, &width, &height, nullptr, kChannels), stbi_image_free);
   if (!data) throw std::runtime_error(std::string("not a picture: ") + stbi_failure_reason());
   Bitmap bitmap(width, height);
   std::memcpy(bitmap.pixels.data(), data.get(), bitmap.pixels.size() * sizeof(Pixel));

@@ -18,8 +18,13 @@ struct Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height, Pixel fill = {});
 
-  /// Throws std::runtime_error if `png` is not a picture.
-  static Bitmap FromPng(std::string_view png);
+  /// More pixels a side than any picture the game draws, and few enough that one costs at most 64 MiB.
+  static constexpr int kMostSide = 4096;
+
+  /// Every picture the game reads goes through here. Its header is read first, and a picture wider than `mostWidth`
+  /// or taller than `mostHeight` is refused before its pixels are. Throws std::runtime_error when `png` is not a
+  /// picture or is too large.
+  static Bitmap FromPng(std::string_view png, int mostWidth = kMostSide, int mostHeight = kMostSide);
   std::string ToPng() const;
 
   Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }

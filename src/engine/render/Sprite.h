@@ -9,9 +9,13 @@ namespace quillon {
 
 /// A texture with the size at which it is meant to show. Cheap to copy; an empty one reads as false.
 struct Sprite {
-  /// The picture at an asset path such as "Sprites/UI/pill". Throws, naming the path, if there is none.
+  /// The picture at an asset path such as "Sprites/UI/pill". One the index has no entry for is named once in the
+  /// log and is Blank. Its file is read when it is first drawn; a missing or damaged file, or one larger than its entry
+  /// allows, is named then and costs only that picture.
   static Sprite Load(std::string_view path);
   static bool Exists(std::string_view path);
+  /// A clear picture one unit square, which shows nothing.
+  static Sprite Blank();
   /// One pixel to the canvas unit.
   static Sprite FromTexture(TexturePtr texture);
 

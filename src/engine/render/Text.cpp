@@ -111,16 +111,27 @@ void Text::AddLetters(const PaintContext& context, Mesh& mesh, bool asOutline) c
   const Rect box = LocalBounds();
   const float lineStep = Font::kLineHeight * lineSpacing * size;
   const float height = size + lineStep * static_cast<float>(fit.layout.Lines().size() - 1);
-  const float top = box.min.y + (box.Size().y - height) * alignment.y + height;
+  // A text that leaves its box even at its smallest, which only damage makes, is drawn from its start for as much
+  // as the box holds.
+  const bool within = fit.overflows;
+  const auto holds = [](float low, float high, float min, float max) {
+    return low >= min - kSlack && high <= max + kSlack;
+  };
+  const float top =
+      within && height > box.Size().y ? box.max.y : box.min.y + (box.Size().y - height) * alignment.y + height;
   Vec2 pen(0, top - (1 + Font::kCapHeight) / 2 * size);
 
   const TextLayout& layout = fit.layout;
   for (const TextLayout::Line& line : layout.Lines()) {
     pen.x = box.min.x + (box.Size().x - line.width * size) * alignment.x;
+    const float lineTop = pen.y + (1 + Font::kCapHeight) / 2 * size;
+    if (within && !holds(lineTop - size, lineTop, box.min.y, box.max.y)) break;  // and every line below it
+    if (within && line.width * size > box.Size().x) pen.x = box.min.x;
     for (const std::size_t i : layout.LeftToRight(line)) {
       const TextLayout::Letter& letter = layout.Letters()[i];
       for (std::uint32_t k = letter.firstGlyph; k < letter.firstGlyph + letter.glyphCount; ++k) {
         const ShapedGlyph& shaped = layout.Glyphs()[k];
+        if (within && !holds(pen.x, pen.x + shaped.advance * size, box.min.x, box.max.x)) break;
         const PictureCache::Glyph& glyph = context.pictures.Letter({shaped.face, shaped.index, raster, grow, drop});
         const Vec2 min = pen + Vec2(shaped.offsetX, shaped.offsetY) * size + glyph.bottomLeft * unitsPerTexel;
         pen.x += shaped.advance * size;

@@ -23,10 +23,19 @@ TexturePtr Texture::FromFile(std::function<Bitmap()> read) {
 }
 
 const Bitmap& Texture::Pixels() const {
-  if (!pixels_) pixels_ = make_();
+  if (!pixels_) pixels_ = Made();
   return *pixels_;
 }
 
-Bitmap Texture::CopyPixels() const { return pixels_ ? *pixels_ : make_(); }
+Bitmap Texture::CopyPixels() const { return pixels_ ? *pixels_ : Made(); }
+
+Bitmap Texture::Made() const {
+  try {
+    return make_();
+  } catch (...) {
+    pixels_ = Bitmap(1, 1);
+    throw;
+  }
+}
 
 }  // namespace quillon

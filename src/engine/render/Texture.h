@@ -18,14 +18,17 @@ class Texture {
   /// Like Deferred, for a `read` that touches nothing but a file, and so may run on any thread.
   static std::shared_ptr<Texture> FromFile(std::function<Bitmap()> read);
 
-  /// The pixels, kept in memory from now on.
+  /// The pixels, kept in memory from now on. Pixels that cannot be made throw once, and are one clear pixel from then
+  /// on, so that a damaged picture is named once and then shows nothing.
   const Bitmap& Pixels() const;
   /// The pixels, without keeping them.
   Bitmap CopyPixels() const;
   /// For a texture made FromFile, what reads its pixels, to be run on any thread; otherwise none.
-  std::function<Bitmap()> FileReader() const { return isReadFromFile_ ? make_ : nullptr; }
+  std::function<Bitmap()> FileReader() const { return isReadFromFile_ && !pixels_ ? make_ : nullptr; }
 
  private:
+  Bitmap Made() const;
+
   std::function<Bitmap()> make_;
   bool isReadFromFile_ = false;
   mutable std::optional<Bitmap> pixels_;

@@ -162,11 +162,22 @@ nlohmann::json ReadFile(const std::string& path) {
   return AsStage([&] { return ReadJsonFile(Engine::Current().platform().Files(), path); });
 }
 
+/// The hand of the first stage, and of the first teaching stage, points from hole 0 to hole 1 and back.
+void RequireGuided(const LevelData& stage, const std::string& source, std::string_view entry) {
+  constexpr std::size_t kGuidedHoles = 2;
+  if (stage.holes.size() < kGuidedHoles) {
+    throw StageError(fmt::format("{}: {}holes has {} entries, fewer than the {} the guide points at", source, entry,
+                                 stage.holes.size(), kGuidedHoles));
+  }
+}
+
 }  // namespace
 
 LevelData LevelData::Load(int stage) {
   const std::string path = fmt::format("Level/Level_{}.json", stage);
-  return ReadStage(Field(ReadFile(path), path));
+  LevelData read = ReadStage(Field(ReadFile(path), path));
+  if (stage == 0) RequireGuided(read, path, "");
+  return read;
 }
 
 std::vector<LevelData> LevelData::LoadList() {
@@ -176,6 +187,7 @@ std::vector<LevelData> LevelData::LoadList() {
     throw StageError(fmt::format("{}: the text has {} stages, fewer than the {} teaching stages that come first", path,
                                  list.size(), kTeachingStages));
   }
+  RequireGuided(list.front(), path, "[0].");
   return list;
 }
 

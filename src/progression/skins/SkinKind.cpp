@@ -31,7 +31,8 @@ bool Exists(int kind) { return kind >= 0 && kind < kKindCount; }
 }  // namespace
 
 std::vector<Sprite> Previews(int kind) {
-  return Exists(kind) ? SpriteListAsset::Load(kKinds[kind].previews).sprites : std::vector<Sprite>();
+  return Exists(kind) ? SpriteListAsset::Load(kKinds[kind].previews, kKinds[kind].locks.size()).sprites
+                      : std::vector<Sprite>();
 }
 
 std::span<const SkinLockType> Locks(int kind) {

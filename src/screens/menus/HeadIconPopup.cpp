@@ -53,7 +53,7 @@ void HeadIconPopup::OnCreate() {
 }
 
 void HeadIconPopup::BuildGrid() {
-  for (const Sprite& avatar : SpriteListAsset::Load("Sprites2/HeadIconPreview").sprites) {
+  for (const Sprite& avatar : SpriteListAsset::Load("Sprites2/HeadIconPreview", GameData::kHeadIconCount).sprites) {
     const int index = static_cast<int>(headItems_.size());
     auto& item = *headRoot->Build("HeadIconItem", HeadIconItemTemplate).Get<HeadIconItem>();
     item.icon->sprite = avatar;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -9,8 +10,10 @@ namespace quillon {
 
 /// A series of pictures, such as the avatars or the previews of one kind of skin.
 struct SpriteListAsset {
-  /// Reads the asset `path`.json, which lists the pictures' paths under "sprites". Throws if any is missing.
-  static SpriteListAsset Load(std::string_view path);
+  /// Reads the asset `path`.json, which lists the paths of `count` pictures under "sprites". A damaged list is named
+  /// in one line, and the packaged one stands in, or else `count` blank pictures; so does a picture that it names and
+  /// that is not there.
+  static SpriteListAsset Load(std::string_view path, std::size_t count);
 
   std::vector<Sprite> sprites;
 };

@@ -180,6 +180,29 @@ TEST_F(RendererTest, LettersStandOnAnOutlineThatModifiersLeaveAlone) {
   EXPECT_TRUE(Shows(0, -98, kBlue)) << "the lip";
 }
 
+TEST_F(RendererTest, ATextThatCannotFitItsBoxIsDrawnFromItsStartOnlyWithinIt) {
+  for (const bool wrap : {false, true}) {
+    Node& box = canvas.Child();
+    box.Sized(300, 120);
+    auto& label = box.Add<Text>();
+    label.text = std::string(1000, 'H');
+    label.fontSize = 100;
+    label.wrap = wrap;
+    Draw();
+    bool atItsStart = false;
+    for (int y = -56; y <= 56; y += 2) {
+      for (int x = -150; x <= -110; x += 2) atItsStart |= Shows(x, y, kWhite);
+      for (int x = 170; x < 540; x += 10) {
+        ASSERT_TRUE(Shows(x, y, kBlack)) << x << ' ' << y << ' ' << wrap;
+        ASSERT_TRUE(Shows(-x, y, kBlack)) << -x << ' ' << y << ' ' << wrap;
+      }
+    }
+    EXPECT_TRUE(atItsStart) << wrap;
+    for (const int y : {-200, -100, 100, 200}) EXPECT_TRUE(Shows(0, y, kBlack)) << y << ' ' << wrap;
+    box.SetActive(false);
+  }
+}
+
 TEST_F(RendererTest, FinePatternsBlendWhenScaledDown) {
   Bitmap stripes(400, 400, {0, 0, 0, 255});
   for (std::size_t i = 0; i < stripes.pixels.size(); i += 2) stripes.pixels[i] = {255, 255, 255, 255};
@@ -210,10 +233,14 @@ TEST_F(RendererTest, PixelsAreMadeOnlyWhenSeenAndBadAssetsAreNamed) {
 
   broken.node().At(0, 0);
   Draw();
-  expectedErrors = 1;
+  Draw();
+  EXPECT_EQ(engine.ErrorCount(), 1) << "a picture that cannot be read is named once";
   EXPECT_TRUE(Shows(0, 600, kRed));
-  EXPECT_THAT([] { Sprite::Load("Sprites/none"); },
-              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Sprites/none")));
+  EXPECT_EQ(Sprite::Load("Sprites/none"), Sprite::Blank());
+  EXPECT_EQ(Sprite::Load("Sprites/none"), Sprite::Blank());
+  EXPECT_EQ(engine.ErrorCount(), 2) << "a picture with no entry is named once";
+  EXPECT_THAT(engine.LastError(), testing::HasSubstr("Sprites/none.png"));
+  expectedErrors = 2;
 }
 
 TEST_F(RendererTest, EachPictureIsReadFromItsFileOnceHoweverItGrowsOrTurns) {
