@@ -140,13 +140,13 @@ TEST_F(UiTest, AnEditBeginsWithTheTextSelectedAndWhatIsTypedReplacesIt) {
     field.Select();
     Ticks(1);
     EXPECT_TRUE(field.IsSelected());
-    EXPECT_TRUE(field.label->node().Find("Selection")->IsActiveInHierarchy());
+    EXPECT_TRUE(field.node().Find("Selection")->IsActiveInHierarchy());
     platform.Input().Type(typed);
     if (backspace) platform.Input().Backspace();
     Ticks(2);
     EXPECT_EQ(field.Value(), value);
     EXPECT_FALSE(field.IsSelected());
-    EXPECT_FALSE(field.label->node().Find("Selection")->IsActiveInHierarchy());
+    EXPECT_FALSE(field.node().Find("Selection")->IsActiveInHierarchy());
     field.EndEdit();
   }
 }

@@ -84,8 +84,11 @@ void InputField::Refresh() {
   if (!caret_) {
     caret_ = label->node().Child("Caret").Anchored({label->alignment.x, 0.5f}).Hidden();
     caret_->Add<Image>().color = label->color;
-    selection_ = label->node().Child("Selection").Anchored({label->alignment.x, 0.5f}).Hidden();
-    selection_->Add<Image>().color = {0.25f, 0.55f, 1.0f, 0.35f};
+    // The selection lies under the text, so that the letters keep their colour.
+    Node& under = label->node().Parent() ? *label->node().Parent() : label->node();
+    selection_ = under.Child("Selection").Hidden();
+    if (&under != &label->node()) selection_->SetSiblingIndex(label->node().SiblingIndex());
+    selection_->Add<Image>().color = {0.35f, 0.6f, 1.0f, 0.4f};
   }
   selection_->SetActive(focused_ && selected_);
   caret_->SetActive(focused_ && !selected_ && ticksSinceKey_ / kBlinkTicks % 2 == 0);
@@ -94,7 +97,12 @@ void InputField::Refresh() {
   const TextLayout& layout = label->Layout();
   const TextLayout::Line& line = layout.Lines().back();
   const float left = -line.width * size * label->alignment.x;
-  if (selected_) selection_->Sized(line.width * size + size / 5, size * 1.1f).At(left + line.width * size / 2, 0);
+  if (selected_) {
+    const Rect box = label->node().LocalRect();
+    const float anchor = box.min.x + box.Size().x * label->alignment.x;
+    selection_->Sized(line.width * size + size / 5, size * 1.1f)
+        .SetPosition(label->node().ToWorld(Vec3(anchor + left + line.width * size / 2, box.Center().y, 0)));
+  }
   if (!caret_->IsActive()) return;
   // The caret stands after the last typed letter: on its right if it reads from left to right, else on its left.
   const std::vector<std::size_t> order = layout.LeftToRight(line);
