@@ -121,22 +121,54 @@ TEST_F(UiTest, AnInputFieldEditsWholeCharactersOfAnyScript) {
   EXPECT_FALSE(platform.TextInput());
 }
 
-TEST_F(UiTest, TheCaretFollowsTheLastTypedLetterInTheNamesOwnDirection) {
-  struct Case {
-    const char* name;
-    bool endsAtTheLeft;
+TEST_F(UiTest, AnEditBeginsWithTheTextSelectedAndWhatIsTypedReplacesIt) {
+  auto& field = Box(screen, 400, 100).Add<InputField>();
+  field.label = field.node().Child().Stretched().Add<Text>();
+  const struct {
+    const char* typed;
+    bool backspace;
+    const char* value;
+  } cases[] = {
+      {"Quill", false, "Quill"},
+      {"", true, ""},                       // one backspace takes the whole selection
+      {"\u0301a\u0301", false, "a\u0301"},  // a mark with no letter before it is dropped
+      {"\u0301", false, ""},
   };
-  // A paragraph reads in the direction of its first strong letter, and its text ends on that side's far edge.
-  const Case cases[] = {{"Quill", false}, {"سارة", true}, {"דנה", true}, {"Ali علي", false}, {"سارة Li", true}};
+  for (const auto& [typed, backspace, value] : cases) {
+    SCOPED_TRACE(typed);
+    field.SetValue("Player2564");
+    field.Select();
+    Ticks(1);
+    EXPECT_TRUE(field.IsSelected());
+    EXPECT_TRUE(field.node().Find("Selection")->IsActiveInHierarchy());
+    platform.Input().Type(typed);
+    if (backspace) platform.Input().Backspace();
+    Ticks(2);
+    EXPECT_EQ(field.Value(), value);
+    EXPECT_FALSE(field.IsSelected());
+    EXPECT_FALSE(field.node().Find("Selection")->IsActiveInHierarchy());
+    field.EndEdit();
+  }
+}
+
+TEST_F(UiTest, TheCaretStandsAfterTheLastTypedLetterInItsOwnDirection) {
+  // What stands to the left of the caret: the last letter typed is on the caret's left if it reads from left to
+  // right, and on its right if it reads from right to left.
+  const struct {
+    const char* name;
+    const char* leftOfCaret;
+  } cases[] = {
+      {"Quill", "Quill"}, {"سارة", ""}, {"דנה", ""}, {"Ali علي", "Ali "}, {"سارة Li", "Li"}, {"דנה 12", "12"},
+  };
   for (const float alignment : {0.0f, 0.5f}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(testing::Message() << c.name << " aligned at " << alignment);
+    for (const auto& [name, leftOfCaret] : cases) {
+      SCOPED_TRACE(testing::Message() << name << " aligned at " << alignment);
       Node& holder = Box(screen, 600, 100);
       auto& field = holder.Add<InputField>();
       field.label = holder.Child().Stretched().Add<Text>();
       field.label->alignment.x = alignment;
       field.Select();
-      platform.Input().Type(c.name);
+      platform.Input().Type(name);
       Ticks(1);
 
       const Node* caret = field.label->node().Find("Caret");
@@ -144,16 +176,11 @@ TEST_F(UiTest, TheCaretFollowsTheLastTypedLetterInTheNamesOwnDirection) {
       // In the label's own space, where its lines are laid out.
       const Node& label = field.label->node();
       const Rect box = label.LocalRect();
-      const float width = field.label->PreferredWidth() * field.label->FittedFontSize() / field.label->fontSize;
+      const float size = field.label->FittedFontSize();
+      const float width = field.label->PreferredWidth() * size / field.label->fontSize;
       const float left = box.min.x + (box.Size().x - width) * alignment;
       const float x = label.ToLocal(Vec3(caret->WorldRect().Center(), 0)).x;
-      if (c.endsAtTheLeft) {
-        EXPECT_LT(x, left);
-        EXPECT_GT(x, left - width / 4);
-      } else {
-        EXPECT_GT(x, left + width);
-        EXPECT_LT(x, left + width * 5 / 4);
-      }
+      EXPECT_NEAR(x, left + TextLayout(leftOfCaret, false).Width() * size, size / 6);
       field.EndEdit();
       holder.Destroy();
     }

@@ -55,6 +55,7 @@ TEST_F(ProfileTest, ANameIsCutBetweenCharactersAndShownAsTyped) {
       {"Ten👨‍👩‍👧!", "Ten👨‍👩‍👧!"},
       {"Fifth👨‍👩‍👧", "Fifth"},
       {"TenLetters🇫🇷", "TenLetters"},
+      {"\u0301ab", "ab"},  // a mark typed first has nothing to stand on
       {"a</color>b", "a</color>b"},
   };
   for (const auto& [typed, saved] : cases) {
@@ -85,6 +86,11 @@ TEST_F(ProfileTest, TheMirrorFieldSavesANameAsTheEditorDoes) {
 }
 
 TEST_F(ProfileTest, ADamagedSavedNameIsShownCutToTheLimitOnOneLine) {
+  const auto Accents = [](int count) {
+    std::string accents;
+    for (int i = 0; i < count; ++i) accents += "\u0301";
+    return accents;
+  };
   std::string repeated;
   while (repeated.size() < 100'000) repeated += "Abé中";
   const struct {
@@ -93,6 +99,9 @@ TEST_F(ProfileTest, ADamagedSavedNameIsShownCutToTheLimitOnOneLine) {
       {repeated, "Abé中Abé中Abé中"},
       {"Mia\n" + repeated, "Mia"},
       {"Ti\r\nm", "Ti"},
+      // A first character longer than the cut shows as much of it as can be read.
+      {"👨🏻‍👩🏻‍👧🏻‍👦🏻Bob", "👨🏻‍👩🏻‍👧"},
+      {"e" + Accents(13), "e" + Accents(11)},
   };
   for (const auto& [saved, shown] : cases) {
     game.prefs().SetString("myID", saved);
@@ -101,6 +110,21 @@ TEST_F(ProfileTest, ADamagedSavedNameIsShownCutToTheLimitOnOneLine) {
     EXPECT_EQ(Profile().myId->text, shown);
     EXPECT_EQ(GameData::myID(), saved) << "the save itself is left as it is";
   }
+}
+
+TEST_F(ProfileTest, ThePencilOpensTheNameSelectedSoThatTypingReplacesIt) {
+  const std::string old = GameData::myID();
+  ASSERT_FALSE(old.empty());
+  Press("OnChangeNameClick");
+  EXPECT_TRUE(Profile().changeNameInput->IsSelected());
+  game.Type("Quill\n");
+  EXPECT_EQ(GameData::myID(), "Quill");
+
+  Press("OnChangeNameClick");
+  game.Type("\b");
+  EXPECT_EQ(Profile().changeNameInput->Value(), "") << "one backspace takes the whole name";
+  game.Type("Li\n");
+  EXPECT_EQ(GameData::myID(), "Li");
 }
 
 TEST_F(ProfileTest, BackspaceTakesAWholeCharacterAndTheBackKeyKeepsTheName) {

@@ -9,8 +9,9 @@ namespace quillon {
 
 class Text;
 
-/// One line of text in any script, typed at its end. The edit ends on Enter, the back key, a press elsewhere or when
-/// the field goes away, and always hands on what was typed.
+/// One line of text in any script, typed at its end. An edit begins with the whole text selected, so that what is
+/// typed first replaces it. The edit ends on Enter, the back key, a press elsewhere or when the field goes away, and
+/// always hands on what was typed.
 class InputField : public Component, public PointerHandler {
  public:
   /// Shows the text, never as markup, and a blinking caret.
@@ -24,6 +25,8 @@ class InputField : public Component, public PointerHandler {
   const std::string& Value() const { return value_; }
   void SetValue(std::string value);
   bool IsFocused() const { return focused_; }
+  /// Whether the whole text is selected, as it is when an edit begins, until a key is pressed.
+  bool IsSelected() const { return selected_; }
   /// Begins an edit, if the field is interactable.
   void Select();
   void EndEdit();
@@ -42,8 +45,10 @@ class InputField : public Component, public PointerHandler {
 
   std::string value_;
   bool focused_ = false;
+  bool selected_ = false;
   int ticksSinceKey_ = 0;
   Ref<Node> caret_;
+  Ref<Node> selection_;
 };
 
 }  // namespace quillon

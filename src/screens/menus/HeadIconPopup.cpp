@@ -128,11 +128,13 @@ Task HeadIconPopup::LockEditor() {
 void HeadIconPopup::ChangeName() { SaveName(inputField->Value()); }
 
 void HeadIconPopup::ShowName() {
-  // A damaged save may hold a name of any length: it is shown as it could have been typed.
+  // A damaged save may hold a name of any length: it is shown as it could have been typed, or as much of its first
+  // character as can be read.
   const std::string saved = GameData::myID();
   constexpr std::size_t kLongestCharacter = 4;  // bytes
-  myId->text =
-      CutTo(kLongestName, saved.substr(0, std::min(saved.find_first_of("\r\n"), kLongestCharacter * kLongestName)));
+  const std::string firstLine =
+      saved.substr(0, std::min(saved.find_first_of("\r\n"), kLongestCharacter * kLongestName));
+  myId->text = EncodeUtf8(CutToUtf16Readably(DecodeUtf8(firstLine), kLongestName));
   changeNameInput->SetValue(myId->text);
   if (&*inputField != &*changeNameInput) inputField->SetValue(myId->text);
 }

@@ -41,8 +41,12 @@ TEST(TextLayoutTest, BreaksLinesWhereAReaderWould) {
       {"Level-Auswahl", 5, "Level-|Auswahl|"},
       {"WWWW", 2.5f, "WW|WW|"},
       {"W", 0.1f, "W|"},
-      {"拧下所有螺丝", 4.5f, "拧下所有|螺丝|"},
+      // Ideographs break anywhere, into even lines, none of them starting with a closing mark.
+      {"拧下所有螺丝", 4.5f, "拧下所|有螺丝|"},
       {"拧下螺丝，过关", 4.5f, "拧下螺|丝，过关|"},
+      {"所有木板和螺丝都会回到最初的位置。", 16.5f, "所有木板和螺丝都会|回到最初的位置。|"},
+      {"所有木板和螺丝都会回到最初的位置。", 7.5f, "所有木板和螺|丝都会回到最|初的位置。|"},
+      {"Level 第10关", 50, "Level 第10关|"},
       {"<color=#ff0000>one</color> two", 3, "one|two|"},
       {"<color=#nonono>a</color>", 50, "<color=#nonono>a</color>|"},
       {"a\xff", 50, "a\uFFFD|"},
@@ -281,12 +285,12 @@ TEST(TextLayoutTest, ArabicJoinsAndRunsRightToLeft) {
   EXPECT_THAT(LeftToRight(TextLayout("بيت 12", false)), testing::ElementsAre(U"1", U"2", U" ", U"ت", U"ي", U"ب"));
   EXPECT_THAT(LeftToRight(TextLayout("דוד Ann", false)),
               testing::ElementsAre(U"A", U"n", U"n", U" ", U"ד", U"ו", U"ד"));
-  // A space that ends a broken line stands at the line's end in the paragraph's direction, not among the letters of
-  // the other direction before it.
-  TextLayout broken("a אב\u3000גד", false);
-  broken.Wrap(broken.Width() - 0.5f);
-  ASSERT_EQ(broken.Lines().size(), 2u);
-  EXPECT_THAT(LeftToRight(broken), testing::ElementsAre(U"a", U" ", U"ב", U"א", U"\u3000"));
+  // A space that ends a line stands at the line's end in the paragraph's direction, not among the letters of the
+  // other direction before it.
+  const TextLayout mixed("a אב גד", false);
+  std::vector<std::u32string> firstLine;
+  for (const std::size_t i : mixed.LeftToRight({0, 5, 0, false})) firstLine.push_back(mixed.Codes().substr(i, 1));
+  EXPECT_THAT(firstLine, testing::ElementsAre(U"a", U" ", U"ב", U"א", U" "));
 }
 
 TEST(TextLayoutTest, AnyInputDrawsWhatIsReadableAndABoxForWhatNoFaceHas) {

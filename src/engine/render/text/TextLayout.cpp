@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <list>
 #include <mutex>
@@ -237,8 +238,25 @@ const std::u32string& TextLayout::Codes() const {
 }
 
 void TextLayout::Wrap(float maxWidth) {
+  Fill(maxWidth);
+  // A text that breaks between ideographs may break anywhere, and the greedy fill can leave its last line a character
+  // alone: its lines are made as even as the same number of lines allows.
+  if (!breaksBetweenIdeographs_ || !std::isfinite(maxWidth)) return;
+  const std::size_t count = lines_.size();
+  const bool splits = splitsAWord_;
+  float narrow = 0, wide = maxWidth;
+  for (int step = 0; step < 16; ++step) {
+    const float width = (narrow + wide) / 2;
+    Fill(width);
+    (lines_.size() == count && splitsAWord_ == splits ? wide : narrow) = width;
+  }
+  Fill(wide);
+}
+
+void TextLayout::Fill(float maxWidth) {
   lines_.clear();
   splitsAWord_ = false;
+  breaksBetweenIdeographs_ = false;
   const std::vector<Letter>& letters = Letters();
   std::size_t begin = 0;
   std::size_t lastBreak = 0;
@@ -252,6 +270,8 @@ void TextLayout::Wrap(float maxWidth) {
     } else if (i > begin && letter.code != U' ' && width + letter.advance > maxWidth) {
       if (lastBreak > begin) {
         i = lastBreak;
+        breaksBetweenIdeographs_ =
+            breaksBetweenIdeographs_ || IsIdeograph(letters[i - 1].code) || IsIdeograph(letter.code);
       } else {
         splitsAWord_ = true;
       }

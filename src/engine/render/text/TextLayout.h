@@ -37,6 +37,7 @@ class TextLayout {
   TextLayout(std::string_view text, bool colorTags);
 
   /// Breaks the lines anew: at spaces, after hyphens and between ideographs, or inside a word that is too long alone.
+  /// Lines broken between ideographs are made even, so that none holds one character alone.
   void Wrap(float maxWidth);
 
   /// In the order of reading.
@@ -52,11 +53,14 @@ class TextLayout {
   struct Shaped;
 
  private:
+  /// Fills each line as far as it goes.
+  void Fill(float maxWidth);
   void AddLine(std::size_t begin, std::size_t end, std::size_t paragraph);
 
   std::shared_ptr<const Shaped> shaped_;
   std::vector<Line> lines_;
   bool splitsAWord_ = false;
+  bool breaksBetweenIdeographs_ = false;
 };
 
 }  // namespace quillon

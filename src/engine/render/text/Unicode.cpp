@@ -100,6 +100,25 @@ std::u32string_view CutToUtf16(std::u32string_view text, std::size_t units) {
   return text;
 }
 
+std::u32string_view CutToUtf16Readably(std::u32string_view text, std::size_t units) {
+  const std::u32string_view whole = CutToUtf16(text, units);
+  if (!whole.empty() || text.empty()) return whole;
+  std::size_t kept = 0;
+  for (; kept < text.size(); ++kept) {
+    const std::size_t width = text[kept] > 0xFFFF ? 2 : 1;
+    if (width > units) break;
+    units -= width;
+  }
+  while (kept > 0 && text[kept - 1] == kJoiner) --kept;
+  return text.substr(0, kept);
+}
+
+bool IsCombiningMark(char32_t code) {
+  const auto category = Category(code);
+  return category == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
+         category == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK || category == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
+}
+
 bool IsInvisible(char32_t code) {
   switch (Category(code)) {
     case HB_UNICODE_GENERAL_CATEGORY_CONTROL:

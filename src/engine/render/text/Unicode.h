@@ -19,6 +19,11 @@ std::size_t NextCharacter(std::u32string_view text, std::size_t at);
 std::vector<std::u32string_view> Characters(std::u32string_view text);
 /// The longest start of the text, in whole characters, that fits in `units` UTF-16 code units.
 std::u32string_view CutToUtf16(std::u32string_view text, std::size_t units);
+/// The same, but a first character longer than `units` is cut between its codes rather than left out, short of a
+/// joiner with nothing after it: of a damaged text, as much shows as can be read.
+std::u32string_view CutToUtf16Readably(std::u32string_view text, std::size_t units);
+/// A mark that is drawn on the letter before it.
+bool IsCombiningMark(char32_t code);
 /// A space, a control, a format character or a filler that shows nothing.
 bool IsInvisible(char32_t code);
 
