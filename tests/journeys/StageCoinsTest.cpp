@@ -1,5 +1,6 @@
 #include "drive/PlanPlayer.h"
 #include "engine/render/Text.h"
+#include "engine/scene/Canvas.h"
 #include "support/PlayTest.h"
 
 namespace quillon {
@@ -118,6 +119,28 @@ INSTANTIATE_TEST_SUITE_P(Rounds, StageCoins,
                                      t.WinRight();
                                    }}),
                          [](const auto& info) { return info.param.name; });
+
+using TheWin = PlayTest;
+
+// The celebration opens before the last board's coins arrive. The counter waits for them, in front of it, counts them
+// and only then leaves.
+TEST_F(TheWin, ShowsTheLastCoinsLandOnTheCounterBeforeItLeaves) {
+  Play(3);
+  PlanPlayer(game).Win(kPlainWin);
+  const Ref<Node> counter = controller().baseGP->GoldsCounter;
+  const auto counted = [&] { return controller().goldsCountText->text == std::to_string(Stage::Coin_In_Game); };
+  const auto inFront = [&] {
+    const auto* canvas = counter->Get<Canvas>();
+    return counter->IsActiveInHierarchy() && canvas && canvas->overrideSorting && canvas->sortingOrder > 100;
+  };
+  ASSERT_FALSE(counted()) << "the last coins are on their way";
+  AwaitPopup("GameOver");
+  EXPECT_TRUE(inFront()) << "the celebration hides the counter that the coins fly to";
+  Await(counted, "the last coins to be counted");
+  EXPECT_TRUE(inFront());
+  Await([&] { return !counter->IsActiveInHierarchy(); }, "the counter to leave");
+  EXPECT_EQ(controller().goldsCountText->text, "4");
+}
 
 // Below level 4 a launch goes straight into play, past the home screen that banks a won level's coins.
 using EarlyLevel = PlayTest;

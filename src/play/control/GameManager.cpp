@@ -168,7 +168,7 @@ Task GameManager::WinCheck() {
   EndInWin();
   GameData::LevelAdd();
   if (levelWon) SaveWinnings(replayed);
-  gp->HideBars();
+  Start(CountLastCoins());
   gp->boosterTweenKill(0, true, true);
   EventManager::TriggerEvent("GameClear");
   CleanProp();

@@ -116,6 +116,8 @@ class GameManagerBase : public Component {
   void CleanProp();
   /// The stage is won: from here on no tap, pause, back key or booster reaches it, and every popup closes.
   void EndInWin();
+  /// At a win: the bars leave, the coin counter once the last coins have landed on it.
+  Task CountLastCoins();
   /// After `EndInWin`, a popup that waits for the player's answer, which the back key may give.
   static void ShowResult(PopupType type);
 

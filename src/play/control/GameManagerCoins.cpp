@@ -6,6 +6,8 @@
 #include "core/GameData.h"
 #include "core/Prefab.h"
 #include "core/sound/SoundManager.h"
+#include "core/util/ScriptExpand.h"
+#include "engine/Engine.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tween.h"
@@ -22,6 +24,14 @@ float CoinX(float boardX, int coin) {
   const float first = std::abs(boardX) > edge ? std::copysign(edge - 0.5f, boardX) : boardX;
   return first + static_cast<float>(boardX <= 0 ? coin : -coin);
 }
+
+/// Over the celebration's dimming, as a counter lifted for a reward is.
+constexpr int kLiftedOrder = 101;
+/// The longest that the coins of a board take from its fall to the counter: six coins, a fifth of a second apart,
+/// each 1.6 s on its way.
+constexpr double kLongestCoinFlight = 5 * 0.2 + 1.6;
+/// Once the count is whole, a moment to read it before the counter leaves.
+constexpr double kCountedPause = 0.3;
 
 }  // namespace
 
@@ -95,6 +105,20 @@ void GameManagerBase::FlyGold(Node& coin, float x) {
       baseGP->GoldsPtcSysPlay();
     });
   });
+}
+
+// The celebration opens before the last board's coins arrive: the counter stays for them, lifted with them over it,
+// so that the player sees them land and be counted, and then leaves as the other bars did.
+Task GameManagerBase::CountLastCoins() {
+  baseGP->HideBarsButCoins();
+  std::vector<Ref<Node>> lifted = Golds_Gos;
+  lifted.emplace_back(baseGP->GoldsCounter);
+  for (const Ref<Node>& node : lifted) ScriptExpand::Highlight(node, kLiftedOrder);
+  const double end = Engine::Current().Time() + kLongestCoinFlight;
+  while (shownGolds_ < Coin_In_Game && Engine::Current().Time() < end) co_await NextFrame();
+  co_await Seconds(kCountedPause);
+  for (const Ref<Node>& node : lifted) ScriptExpand::Nolight(node);
+  baseGP->HideCoinBar();
 }
 
 void GameManagerBase::GoldsClear() {

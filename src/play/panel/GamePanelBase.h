@@ -82,6 +82,9 @@ class GamePanelBase : public Component {
   /// Hides the bars of these groups at once, or slides them in.
   void ClearMyself(bool isClear, std::initializer_list<Bars> groups, float timeShow);
   void HideBars() { ClearMyself(true, {kTop, kBottom, kLeft}, 0); }
+  /// At a win every bar leaves at once but the coin counter's, which waits for the coins on their way to it.
+  void HideBarsButCoins() { ClearMyself(true, {kTop, kBottom}, 0); }
+  void HideCoinBar() { ClearMyself(true, {kLeft}, 0); }
   void ShowBars(float timeShow = 0.3f) { ClearMyself(false, {kTop, kBottom, kLeft}, timeShow); }
   /// Every screw vanishes, and every hole shrinks away.
   void HoleClearAnim(float timeShow);
