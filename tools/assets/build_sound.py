@@ -2,8 +2,10 @@
 """Turns the recipes in ASSETS_DIR/sound into OUT_DIR/AudioClip/<name>.ogg. See assets/sound/README.md."""
 
 import argparse
+import array
 import configparser
 import hashlib
+import math
 import os
 import re
 import subprocess
@@ -21,6 +23,13 @@ SILENCE_DB = -60.0
 CEILING_DB = -1.0
 TAIL_SECONDS = 4
 FADE_OUT_SHARE = 0.2
+# The balance of the mix, against the music's RMS level over its whole loop. No clip's loudest half second stands
+# more than MOST_OVER_MUSIC_DB over it, which leaves a little room for clips that sound together; and the sounds of
+# play, which come all the time, stand at least LEAST_OVER_MUSIC_DB over it in their loudest 50 ms.
+MUSIC = "BGM"
+SOUNDS_OF_PLAY = ("ScrewUp", "ScrewDown", "woodBlock", "BlockFall", "CoinCollect")
+MOST_OVER_MUSIC_DB = 10.0
+LEAST_OVER_MUSIC_DB = 8.0
 
 
 class SoundError(Exception):
@@ -92,6 +101,46 @@ def measure(track):
     # The meter ignores its first few windows, which would be the whole of a click.
     table = sox(track, "-n", "pad", 0.5, 0.5, "stats", "-w", 0.05)
     return tuple(float(re.search(rf"{row} dB\s+(\S+)", table).group(1)) for row in ("Pk lev", "RMS Pk"))
+
+
+def rms_level(track):
+    """The RMS level of the whole track, in dBFS."""
+    return float(re.search(r"RMS lev dB\s+(\S+)", sox(track, "-n", "stats")).group(1))
+
+
+def loudest_half_second(track):
+    """The RMS level of the loudest half second, in dBFS, the track's channels taken together."""
+    done = subprocess.run(["sox", track, "-t", "f32", "-c", "1", "-"], capture_output=True, check=True)
+    samples = array.array("f", done.stdout)
+    window = RATE // 2
+    squares = [0.0] * max(len(samples), window)
+    for index, sample in enumerate(samples):
+        squares[index] = sample * sample
+    total = sum(squares[:window])
+    loudest = total
+    for index in range(window, len(squares)):
+        total += squares[index] - squares[index - window]
+        loudest = max(loudest, total)
+    return 10 * math.log10(max(loudest / window, 1e-12))
+
+
+def check_balance(recipes, clips):
+    """Fails, naming each clip, if the clips do not stand to the music as the constants above ask."""
+    music = rms_level(clips / f"{MUSIC}.ogg")
+    faults = []
+    for recipe in recipes:
+        if recipe.name == MUSIC:
+            continue
+        clip = clips / f"{recipe.name}.ogg"
+        over = loudest_half_second(clip) - music
+        if over > MOST_OVER_MUSIC_DB:
+            faults.append(f"{recipe.name} stands {over:.1f} dB over the music, more than {MOST_OVER_MUSIC_DB}")
+        if recipe.name in SOUNDS_OF_PLAY:
+            over = measure(clip)[1] - music
+            if over < LEAST_OVER_MUSIC_DB:
+                faults.append(f"{recipe.name} stands {over:.1f} dB over the music, less than {LEAST_OVER_MUSIC_DB}")
+    if faults:
+        raise SoundError("; ".join(faults))
 
 
 def synthesise_layers(recipe, scratch):
@@ -169,7 +218,9 @@ def main():
     parser.add_argument("out_dir", type=Path)
     args = parser.parse_args()
     try:
-        made = build_clips(load_recipes(args.assets_dir / "sound"), args.out_dir)
+        recipes = load_recipes(args.assets_dir / "sound")
+        made = build_clips(recipes, args.out_dir)
+        check_balance(recipes, args.out_dir / "AudioClip")
     except (SoundError, configparser.Error, OSError, ValueError) as error:
         sys.exit(f"sound: {error}")
     if made:
