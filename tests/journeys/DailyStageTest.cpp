@@ -94,7 +94,7 @@ TEST_F(DailyStageTest, EachNewStarPaysOnceOrTwiceWithTheVideoAndFliesToTheRing) 
   }
 }
 
-// As the player did: a day won with fewer than three stars, played again and again.
+// A day won with fewer than three stars, played again and again until it has them all.
 TEST_F(DailyStageTest, ADaysBoardsPayAtItsFirstWinOnlyAndABetterReplayItsNewStar) {
   SaveMonths(Month(2027, 1));
   PlayToday();

@@ -145,6 +145,17 @@ TEST_F(DailySabotage, OfADaysBoardsPaidAgainIsCaught) {
   winAgain();
   ExpectCaught(game, "won before with 2 stars, paid its boards' 4 coins again", payAgain);
 
+  // Nor is a win first seen after it was saved, as after a restart, whose popup then pays its new star again.
+  winAgain();
+  WinIn(kDailyThreeStar);
+  Invariants late(game);
+  late.Check();
+  AwaitPopup("DailyClear");
+  game.Wait(9);
+  Press("OnClaimClick");
+  Await([&] { return Shows("x240"); }, "the doubled coins");
+  late.Check();
+
   SaveMonths(Month(2027, 1));
   StartAtHome();
   OpenDaily("Daily");

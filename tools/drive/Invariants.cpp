@@ -285,17 +285,19 @@ void Invariants::CheckStageCoins() {
 }
 
 // A day's boards pay at its first win only, however often it is played again; a new third star pays its own coins.
-// Judged at the first check after the win, against the coins and the day's stars at the check before it.
+// Judged at the first check after the win, against the coins and the day's stars at a check before it: a stage first
+// seen already won, as after a restart, is not judged, nor is what its clear popup pays later.
 void Invariants::CheckDailyCoins() {
   constexpr int kThirdStarCoins = 120;
   auto* daily = dynamic_cast<DailyGameManager*>(PlayController(driver_));
+  const int coins = GameData::Coin();
+  const bool won = daily && daily->gameover && GameManagerBase::completeCount >= GameManagerBase::target;
   if (!daily || dailyStage_ != daily) {
-    dailyStage_ = daily;
-    dailyCoinsBefore_ = GameData::Coin();
+    dailyStage_ = won ? nullptr : daily;
+    dailyCoinsBefore_ = coins;
     return;
   }
-  const int coins = GameData::Coin();
-  if (!daily->gameover || GameManagerBase::completeCount < GameManagerBase::target) {
+  if (!won) {
     dailyCoinsBefore_ = coins;
     return;
   }

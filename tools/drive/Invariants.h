@@ -55,7 +55,7 @@ class Invariants : public Object {
   int freeCoinsCode_;
   std::optional<std::int64_t> freeCoinsPaidAfter_;
   std::int64_t lastCheck_ = 0;
-  /// The daily stage watched until its win, and the coins when it was last seen before that.
+  /// The daily stage watched until its win, seen in play before it, and the coins when it was last seen so.
   Ref<GameManagerBase> dailyStage_;
   int dailyCoinsBefore_ = 0;
   /// Each day's stars as last seen, by year, month and day; and the daily plays counted then.
