@@ -27,6 +27,7 @@ class DailyGameManager : public GameManagerBase {
   void OnFirstFrame() override;
   void BeforeExchange() override { SetMoves(dRecord.moves + 1); }
   void BeforeUndo() override { SetMoves(dRecord.moves - 1); }
+  std::string_view ListedName() const override { return "Daily"; }
   Task WinCheck() override;
   void SaveWinnings();
 
