@@ -1,4 +1,4 @@
-#include "support/PlayTest.h"
+#include "support/DailyTest.h"
 
 namespace quillon {
 namespace {
@@ -9,16 +9,6 @@ using ::testing::IsEmpty;
 
 class AnalyticsJourney : public PlayTest {
  protected:
-  /// The parameter and the value of each event of that name or parameter sent so far.
-  std::vector<std::string> Sent(std::string_view nameOrParameter) {
-    std::vector<std::string> sent;
-    for (const AnalyticsEvent& event : game.platform().Analytics().Events()) {
-      if (event.name == nameOrParameter || event.parameter == nameOrParameter) {
-        sent.push_back(fmt::format("{} {} {}", event.name, event.parameter, event.value));
-      }
-    }
-    return sent;
-  }
   void WinStage() {
     Move(0, 5);
     Move(1, 6);
@@ -61,6 +51,26 @@ TEST_F(AnalyticsJourney, AMilestoneIsJudgedOnceWhenItsLevelIsReached) {
     const std::vector<std::string> all = Sent("levelcomplete10");
     EXPECT_THAT(std::vector(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), ElementsAreArray(sent));
   }
+}
+
+// The daily's and the tutorial's stage is a place in the list of stages, which a number would pass off as a numbered
+// stage, and whose marks would then stand for the player's own stages.
+class ListedStageAnalytics : public DailyTest {};
+
+TEST_F(ListedStageAnalytics, TheDailyAndTheTutorialReportTheirPathUnderTheirOwnNames) {
+  StartAtHome(5);
+  OpenDaily("Daily");
+  Tap(0);
+  game.Wait(1);
+  Press("OnPauseClick");
+  AwaitPopup("Setting");
+  Press("OnTutorialClick");
+  AwaitScene("Guide");
+  AwaitTurn();
+  Tap(0);
+  game.Wait(1);
+  EXPECT_THAT(Sent("PlayerFirstPathNode"),
+              ElementsAre("PlayerFirstPathNode type DailyScrew", "PlayerFirstPathNode type TutorialScrew"));
 }
 
 }  // namespace

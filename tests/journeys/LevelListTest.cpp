@@ -15,6 +15,9 @@
 namespace quillon {
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
 class LevelListTest : public HomeTest {
  protected:
   void OpenList() {
@@ -123,7 +126,7 @@ TEST_F(LevelListTest, FillsTheViewAfterAnyJumpAndReopensAtTheCurrentStage) {
   AssertViewIsFilled();
 }
 
-// Free where the intro says so, on the level replayed and not on the player's own.
+// Free where its badge says so, on the level replayed and not on the player's own; the booster is not announced again.
 TEST_F(LevelListTest, AReplayedBoostersLevelHasItFree) {
   for (const auto& [stage, booster, name] : {std::tuple{2, PropType::Undo, "Undo"},
                                              {8, PropType::Screwdriver, "Screwdriver"},
@@ -132,14 +135,76 @@ TEST_F(LevelListTest, AReplayedBoostersLevelHasItFree) {
     Visit(20);
     GameData::SetStock(booster, 0);
     Replay(stage);
-    AwaitPopup("BoosterDetail");
-    Press("OnClickContinue");
-    Await([&] { return !PlayController(game)->RefusesTaps(); }, "the player's turn");
+    Await([&] { return !PlayController(game)->RefusesTaps() || !TopPopup().empty(); }, "the player's turn");
+    EXPECT_EQ(TopPopup(), "") << "no new booster";
     Press(fmt::format("OnBtnClick:{}", name));
     game.Wait(0.5);
     EXPECT_EQ(TopPopup(), "") << "no offer to buy it";
     EXPECT_EQ(GameManagerBase::IsInBoosterMode(), booster != PropType::Undo);
     EXPECT_EQ(GameData::Stock(booster), 0);
+  }
+}
+
+// The banner between a replay's stages tells of the replayed level's difficulty, not of the player's own level's.
+TEST_F(LevelListTest, TheBannerOfAReplayTellsOfTheReplayedLevel) {
+  for (const auto& [level, stage, banner] : {std::tuple{20, 4, "Next Stage"}, {21, 8, "Hard Stage"}}) {
+    SCOPED_TRACE(fmt::format("stage {} replayed at level {}", stage, level));
+    Visit(level);
+    Replay(stage);
+    Solve(game);
+    Await([&] { return Shows("Next Stage") || Shows("Hard Stage"); }, "the banner");
+    EXPECT_TRUE(Shows(banner));
+  }
+}
+
+// The player's own level is neither passed by a won replay, nor failed by one given up, nor rated after one.
+TEST_F(LevelListTest, AReplayReportsTheReplayedStageAndAsksForNoRating) {
+  game.prefs().SetInt("Highestlevel", 14);
+  Visit(8);
+  Replay(6);
+  Solve(game);
+  Solve(game);
+  AwaitScene("Home");
+  EXPECT_FALSE(game.WaitUntil([&] { return Has(game.Popups(), "Rate"); }, 5)) << "the rating prompt";
+  EXPECT_THAT(Sent("LevelPassed"), IsEmpty());
+  EXPECT_THAT(Sent("BigLevelPassed"), ElementsAre("BigLevelPassed type 4"));
+
+  Settle();
+  Replay(6);
+  game.Wait(3);
+  Pause();
+  Press("OnHomeClick");
+  AwaitScene("Home");
+  EXPECT_THAT(Sent("LevelFailed"), ElementsAre("LevelFailed type 6"));
+}
+
+// The level last left unwon is the player's own: a replay neither takes its place nor clears it.
+TEST_F(LevelListTest, AReplayLeavesTheRetryOfThePlayersOwnLevelAsItFoundIt) {
+  const auto playOwnLevel = [&] {
+    Press("OnPlayClick");
+    AwaitScene("Game");
+    game.Wait(3);
+  };
+  const auto goHome = [&] {
+    Pause();
+    Press("OnHomeClick");
+    AwaitScene("Home");
+    Settle();
+  };
+  for (const bool playedFirst : {false, true}) {
+    SCOPED_TRACE(playedFirst ? "stage 6 left unwon before the replay" : "stage 6 never played before");
+    game.prefs().DeleteAll();
+    Visit(4);
+    if (playedFirst) {
+      playOwnLevel();
+      goHome();
+    }
+    Replay(5);
+    playedFirst ? Solve(game) : goHome();
+    AwaitScene("Home");
+    Settle();
+    playOwnLevel();
+    EXPECT_EQ(Has(Sent("PlayerFirstPathNode"), "PlayerFirstPathNode type Level6Retry"), playedFirst);
   }
 }
 

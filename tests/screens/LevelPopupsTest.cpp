@@ -15,10 +15,12 @@ namespace {
 using LevelPopupsTest = ScreenTest;
 
 void SetShownLevel(int level) { GameData::SetLevel(2 * level - 1); }
+/// The banner tells of the level in play, which may be one replayed from the list.
+void PlaySecondStageOf(int level) { GameHooks::stageInPlay = 2 * level - 1; }
 
 TEST_F(LevelPopupsTest, TheStageBannerTellsAHardLevelAndIsGoneAfterTwoSeconds) {
   for (const auto& [level, hard] : {std::pair(5, true), std::pair(6, false)}) {
-    SetShownLevel(level);
+    PlaySecondStageOf(level);
     const Ref<Popup> popup = PopupManager::Instance()->ShowWithOutMask(PopupType::NewGameShow);
     game.Wait(1.5);
     EXPECT_THAT(game.Texts(), ::testing::Contains(hard ? "Hard Stage" : "Next Stage"));

@@ -78,6 +78,16 @@ class GameTest : public ::testing::Test {
   }
 
   std::string TopPopup() { return game.Popups().empty() ? "" : game.Popups().back(); }
+  /// The parameter and the value of each analytics event of that name or parameter sent so far.
+  std::vector<std::string> Sent(std::string_view nameOrParameter) {
+    std::vector<std::string> sent;
+    for (const AnalyticsEvent& event : game.platform().Analytics().Events()) {
+      if (event.name == nameOrParameter || event.parameter == nameOrParameter) {
+        sent.push_back(event.name + " " + event.parameter + " " + event.value);
+      }
+    }
+    return sent;
+  }
   bool Shows(const std::string& text) { return Has(game.Texts(), text); }
   static bool Has(const std::vector<std::string>& all, const std::string& one) {
     return std::find(all.begin(), all.end(), one) != all.end();

@@ -249,10 +249,10 @@ void Invariants::CheckWins() {
     if (stored != stars)
       throw BrokenInvariant(fmt::format("a daily won with {} stars has {} on record", stars, stored));
   } else if (driver_.Scene() == "Game") {
-    // The win has moved the stage in play on by one.
+    // The win has moved the stage in play on by one. A replay leaves the level last left unwon as it was.
     const int wonStage = GameManagerBase::level - 1;
-    const bool levelWon = wonStage % 2 == 1;
-    if (GameData::Level() < GameManagerBase::level || (levelWon && GameData::LastLevel() != -1)) {
+    const bool ownLevelWon = wonStage % 2 == 1 && GameData::Level() == GameManagerBase::level;
+    if (GameData::Level() < GameManagerBase::level || (ownLevelWon && GameData::LastLevel() != -1)) {
       throw BrokenInvariant(fmt::format("stage {} is won but not on record", wonStage));
     }
   }

@@ -87,11 +87,21 @@ void ReportManager::ReportEvent(AnalyticsEventType type, FullAds_Type kind) { Se
 
 void ReportManager::ReportEvent(AnalyticsEventType type, LevelOnce_Type kind, int level) {
   const std::string marker = std::to_string(level) + NameIn(kLevelOnceNames, kind);
+  ReportOnce(type, marker, "Level" + marker);
+}
+
+// No number stands before the kind, so that the mark is never taken for a numbered stage's, nor one of theirs for it.
+void ReportManager::ReportEvent(AnalyticsEventType type, LevelOnce_Type kind, std::string_view mode) {
+  const std::string marker = std::string(mode) + NameIn(kLevelOnceNames, kind);
+  ReportOnce(type, marker, marker);
+}
+
+void ReportManager::ReportOnce(AnalyticsEventType type, const std::string& marker, const std::string& value) {
   const bool marked = GameData::Has_LevelOnce_Data(marker);
   Log::Debug("path marker {} (set: {}) at stage counter {}", marker, marked, GameData::Level());
   if (GameData::Level_Show() > kLastPathLevel || marked) return;
   GameData::LevelOnce_Data_ADD(marker);
-  Send(type, "Level" + marker);
+  Send(type, value);
 }
 
 void ReportManager::ReportEvent(AnalyticsEventType type, Skin_Type kind, Skin_GotWay way, int number) {

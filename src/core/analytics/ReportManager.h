@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -56,8 +57,10 @@ class ReportManager : public Singleton<ReportManager> {
   static void ReportEvent(AnalyticsEventType type, bool ok);
   static void ReportEvent(AnalyticsEventType type, VideoAds_Type kind);
   static void ReportEvent(AnalyticsEventType type, FullAds_Type kind);
-  /// Only the first time for each kind and stage, and only up to shown level 5.
+  /// Only the first time for each kind and stage, and only up to shown level 5: "Level3TimeOut" for stage 3.
   static void ReportEvent(AnalyticsEventType type, LevelOnce_Type kind, int level);
+  /// The same for a mode whose stage is a place in the list of stages, which goes by the mode's name: "DailyNoHoles".
+  static void ReportEvent(AnalyticsEventType type, LevelOnce_Type kind, std::string_view mode);
   static void ReportEvent(AnalyticsEventType type, Skin_Type kind, Skin_GotWay way, int number);
   /// The answer to the rating prompt.
   static void ReportEvent(AnalyticsEventType type, bool rated, int star);
@@ -73,6 +76,7 @@ class ReportManager : public Singleton<ReportManager> {
 
  private:
   static void LogCustomEvent(const ReportConfig& event);
+  static void ReportOnce(AnalyticsEventType type, const std::string& marker, const std::string& value);
   static bool IsReady() { return IsCheckAndFixDependenciesCompleted && IsAvailable; }
 
   inline static auto& heldEvents_ = PerRun<std::vector<ReportConfig>>();

@@ -34,23 +34,23 @@ constexpr int kFirstLosableLevel = 4;
 
 bool AsksForRating(int levelShow) { return levelShow == 4 || levelShow == 8 || levelShow == 16; }
 
-void ReportPathNode(LevelOnce_Type node) {
-  ReportManager::ReportEvent(Event::PlayerFirstPathNode, node, GameManagerBase::level);
-}
-
+// They follow the stage in play: a level replayed from the list is not the player's own.
 void LevelPass() {
-  if (GameData::Highestlevel() != GameData::Level()) return;
-  ReportManager::ReportEvent(Event::LevelPassed, GameData::Level());
-  if (GameData::IntoCount() == 1) ReportManager::ReportEvent(Event::LevelPassed_FirstPlay, GameData::Level());
+  const int stage = GameManagerBase::level;
+  if (GameData::Highestlevel() != stage) return;
+  ReportManager::ReportEvent(Event::LevelPassed, stage);
+  if (GameData::IntoCount() == 1) ReportManager::ReportEvent(Event::LevelPassed_FirstPlay, stage);
 }
 
 void LevelPassBig() {
-  if (GameData::Level() % 2 == 1) ReportManager::ReportEvent(Event::BigLevelPassed, GameData::Level_Show());
+  if (!GameManagerBase::IsSecondStage()) return;
+  ReportManager::ReportEvent(Event::BigLevelPassed, GameManagerBase::ShownLevel());
 }
 
 void LevelFail() {
-  ReportManager::ReportEvent(Event::LevelFailed, GameData::Level());
-  if (GameData::IntoCount() == 1) ReportManager::ReportEvent(Event::LevelFailed_FirstPlay, GameData::Level());
+  const int stage = GameManagerBase::level;
+  ReportManager::ReportEvent(Event::LevelFailed, stage);
+  if (GameData::IntoCount() == 1) ReportManager::ReportEvent(Event::LevelFailed_FirstPlay, stage);
 }
 
 void CutScene(CutscensPopup::MyType kind, float seconds) { EventManager::TriggerEvent("CutScene", kind, seconds); }
@@ -79,9 +79,12 @@ void GameManager::OnFirstFrame() {
   GameData::BankWonCoins();
   if (!LoadStage()) return;
 
+  // The level last played and not won is the player's own: a replay leaves it as it was.
   Log::Debug("{}", GameData::LastLevel());
-  if (GameData::LastLevel() >= 0) ReportPathNode(LevelOnce_Type::Retry);
-  GameData::SetLastLevel(level);
+  if (!GameData::IsReplay(level)) {
+    if (GameData::LastLevel() >= 0) ReportPathNode(LevelOnce_Type::Retry);
+    GameData::SetLastLevel(level);
+  }
   TakeStartBonuses();
   GameInit(true, false);
 }
@@ -185,14 +188,14 @@ Task GameManager::WinCheck() {
     co_return;
   }
 
-  if (AsksForRating(GameData::Level_Show())) RatePopup::isNeedContinue = true;
+  if (!replayed && AsksForRating(GameData::Level_Show())) RatePopup::isNeedContinue = true;
   co_await GoHome();
 }
 
 // In the tick that saves the progress: a player who quits during the celebration keeps the coins and the streak too.
 void GameManager::SaveWinnings(bool replayed) {
-  GameData::SetLastLevel(-1);
   if (replayed) return;
+  GameData::SetLastLevel(-1);
   GameData::SetConseVic_Count(ConseVic_Count + 1);
   KeepWonCoins();
 }

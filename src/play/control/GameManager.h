@@ -35,7 +35,8 @@ class GameManager : public GameManagerBase {
   void OnNextLevel();
   void OnResetClick();
   void JumpToStage();
-  /// A level replayed from the list leaves the win streak as it was, and keeps no coins.
+  /// A level replayed from the list leaves the win streak and the level last left unwon as they were, and keeps no
+  /// coins.
   void SaveWinnings(bool replayed);
   Task GoHome();
   void Back();

@@ -4,6 +4,7 @@
 
 #include "core/EventManager.h"
 #include "core/ShareClass.h"
+#include "core/analytics/ReportManager.h"
 #include "core/popup/PopupManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
@@ -50,10 +51,18 @@ Block* RayBlock() {
 
 void GameManagerBase::Init() {
   inPlay_ = this;
+  listedName_ = ListedName();
   ConseVic_Count = 0;
   InitGold();
   EventManager::StartListening("ResetByTool_All", this, &GameManagerBase::OnResetByTool_All);
   EventManager::StartListening("BlockComplete", this, &GameManagerBase::OnBlockComplete);
+}
+
+// The daily's and the tutorial's stage is a place in the list, which a stage's number would take for another stage.
+void GameManagerBase::ReportPathNode(LevelOnce_Type kind) {
+  constexpr auto kEvent = AnalyticsEventType::PlayerFirstPathNode;
+  if (listedName_.empty()) return ReportManager::ReportEvent(kEvent, kind, level);
+  ReportManager::ReportEvent(kEvent, kind, listedName_);
 }
 
 void GameManagerBase::BeginStage(LevelData stage) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/GameHooks.h"
@@ -19,6 +20,7 @@ class GamePanelBase;
 class Hole;
 class ParticleSystem;
 class Text;
+enum class LevelOnce_Type;
 
 /// The controller of a play scene: taps, moves, undo, boosters and the coins that falling boards pay.
 /// Its statics are the state of the stage in play.
@@ -83,6 +85,8 @@ class GameManagerBase : public Component {
   /// with which the level began. Nothing once no stage is in play.
   static int CoinsAtStake();
   static int StreakAtStake();
+  /// Reports the first time that this comes about in the stage in play.
+  static void ReportPathNode(LevelOnce_Type kind);
 
   Ref<GamePanelBase> baseGP;
   /// The burst at a refused move.
@@ -122,6 +126,9 @@ class GameManagerBase : public Component {
   static void ShowResult(PopupType type);
 
   virtual Task WinCheck() = 0;
+  /// The name that analytics give this mode's stages, when they are places in the list of stages rather than numbered
+  /// stages.
+  virtual std::string_view ListedName() const { return {}; }
   /// The level's coins are the player's with its win, and lost with a leave. Not so in a tutorial or a replay.
   virtual bool PaysCoins() const { return true; }
   /// At the win: the level's coins, if it pays them, wait to be banked with `GameData::BankWonCoins`.
@@ -169,6 +176,9 @@ class GameManagerBase : public Component {
   Task CompleteGold(int bholesCount, float tBlockPosX);
   void FlyGold(Node& coin, float x);
   void GoldsClear();
+
+  /// `ListedName()` of the mode in play.
+  inline static std::string_view& listedName_ = PerRun(std::string_view());
 
   std::vector<ReCord_Step> record_Steps;
   TaskHandle undo_;

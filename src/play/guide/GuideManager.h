@@ -25,6 +25,7 @@ class GuideManager : public GameManagerBase {
   void OnFirstFrame() override;
   Task WinCheck() override;
   bool PaysCoins() const override { return false; }
+  std::string_view ListedName() const override { return "Tutorial"; }
   /// Answers whether the lesson could be read.
   bool BeginLesson(int index);
 };

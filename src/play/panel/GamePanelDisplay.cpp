@@ -97,7 +97,7 @@ void GamePanelBase::WatchCoveredHoles() {
     errorShow_NoIn->Show(2 * limitX, "hint_hole", 0.6f);
     const auto showsTip = [](const Ref<PropBtn>& button) { return button && button->firstShow(); };
     if (!showsTip(Booster_Screwdriver) && !showsTip(Booster_Bomb)) boosterTween();
-    ReportManager::ReportEvent(AnalyticsEventType::PlayerFirstPathNode, LevelOnce_Type::NoHoles, Stage::level);
+    Stage::ReportPathNode(LevelOnce_Type::NoHoles);
   }
 }
 

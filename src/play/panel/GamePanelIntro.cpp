@@ -53,7 +53,7 @@ Task GamePanelBase::PlainIntro(std::vector<int> lockedHoles) {
 
 void GamePanelBase::Init_Anim(const LevelData& levelData, float timer_cel, Action callback) {
   if (Stage::level < ShareClass::noBoosterLevel_Max) ClearMyself(true, {kBottom}, 0);
-  ReportManager::ReportEvent(AnalyticsEventType::PlayerFirstPathNode, LevelOnce_Type::Start, Stage::level);
+  Stage::ReportPathNode(LevelOnce_Type::Start);
   Mask_NoClick->node().SetActive(true);
   if (Stage::IsSecondStage() && !isByResetTool) PopupManager::Instance()->ShowWithOutMask(PopupType::NewGameShow);
   intro_ = Start(LevelIntro(levelData.rewardIndexs, timer_cel, std::move(callback)));
@@ -164,7 +164,9 @@ bool GamePanelBase::BombStart_Tools() {
   return true;
 }
 
+// A replay only shows the badge of the booster that its level gives free: the booster is the player's already.
 bool GamePanelBase::OfferUnlockedBooster() {
+  if (GameData::IsReplay(Stage::level)) return false;
   for (const DifGift_Data& row : ShareClass::giftsData) {
     if (row.levelShow != Stage::ShownLevel() || row.rewardType_Out != RewardType_Out::Unlock) continue;
     const RewardType_In kind = row.gifts.front().rewardType_In;

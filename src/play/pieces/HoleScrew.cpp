@@ -43,7 +43,7 @@ bool Hole::Select() {
   PlayTurnParticles();
   selected = !selected;
   if (selected) {
-    ReportManager::ReportEvent(AnalyticsEventType::PlayerFirstPathNode, LevelOnce_Type::Screw, GameManagerBase::level);
+    GameManagerBase::ReportPathNode(LevelOnce_Type::Screw);
     Lift();
     SoundOfScrew("ScrewUp", HapticKind::ScrewImpact_Out);
   } else {

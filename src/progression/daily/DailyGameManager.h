@@ -27,6 +27,7 @@ class DailyGameManager : public GameManagerBase {
   void OnFirstFrame() override;
   void BeforeExchange() override { SetMoves(dRecord.moves + 1); }
   void BeforeUndo() override { SetMoves(dRecord.moves - 1); }
+  std::string_view ListedName() const override { return "Daily"; }
   Task WinCheck() override;
   /// Only a day's first win pays its boards' coins, as only a level's first does; a better replay pays its new stars.
   bool PaysCoins() const override;

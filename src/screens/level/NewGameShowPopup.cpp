@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GameData.h"
 #include "core/ShareClass.h"
 #include "core/language/LanguageService.h"
 #include "core/sound/SoundManager.h"
 #include "engine/render/GraphicTweens.h"
 #include "engine/render/Text.h"
+#include "play/control/GameManagerBase.h"
 
 namespace quillon {
 namespace {
@@ -35,7 +35,8 @@ NewGameShowPopup::NewGameShowPopup() {
 }
 
 void NewGameShowPopup::OnPopupShow() {
-  const bool hard = ShareClass::IsHard(GameData::Level_Show());
+  // That of the level in play, which may be one replayed from the list.
+  const bool hard = ShareClass::IsHard(GameManagerBase::ShownLevel());
   Dress(hard);
   Start(Unfurl(hard));
 }
