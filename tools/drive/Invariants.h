@@ -50,8 +50,9 @@ class Invariants : public Object {
   int coinsBefore_ = 0;
   std::string pinFault_;
   std::int64_t pinFaultSince_ = 0;
-  /// The free coins' saved code, which changes with each payment, and the checks between which the last one fell.
-  int freeCoinsCode_;
+  /// The seconds left of the free coins' wait by what is saved, which rise only with a payment, and the checks
+  /// between which the last one fell.
+  double freeCoinsLeft_;
   std::optional<std::int64_t> freeCoinsPaidAfter_;
   std::int64_t lastCheck_ = 0;
   /// Each day's stars as last seen, by year, month and day; and the daily plays counted then.
