@@ -100,8 +100,8 @@ void PlayUntilKilled(const std::string& profile, int level, int lastSafeTick, in
 }
 
 void CheckRestart(const std::string& profile, const Rehearsal& rehearsal, int lastSafeTick) {
-  // The device's clock ran on through the kill, as a real one does.
-  const DateTime clock = HeadlessOptions().now.AddSeconds(static_cast<double>(lastSafeTick + 1) / kTicksPerSecond);
+  // The device's clock ran on through the kill, as a real one does: past the last tick that the game could have run.
+  const DateTime clock = HeadlessOptions().now.AddSeconds(static_cast<double>(rehearsal.ticks + 1) / kTicksPerSecond);
   Driver game({.device = Device({.profileDir = profile, .now = clock})});
   const auto& ledgers = rehearsal.ledgers;
   const auto safe =
