@@ -410,6 +410,7 @@ int GameData::Get_FreeCoinsAds_Distance() {
   return kFreeCoinsWait - static_cast<int>(std::ceil(FreeCoinsWait().Left()));
 }
 void GameData::FollowClock() { FreeCoinsWait().Follow(); }
+double GameData::FreeCoinsWaitAsSaved() { return FreeCoinsWait().SavedLeft(); }
 
 bool GameData::DailyPurchase_1() { return saved::Flag(key::DailyPurchase_1); }
 void GameData::SetDailyPurchase_1(bool value) { device::Prefs().SetInt(key::DailyPurchase_1, value ? 1 : 0); }

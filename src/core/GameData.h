@@ -182,6 +182,8 @@ class GameData : public Singleton<GameData> {
   static int Get_FreeCoinsAds_Distance();
   /// Keeps the waits in step with real time; once a tick.
   static void FollowClock();
+  /// The seconds left of the free coins' wait by what is saved, as the next run would read them. Writes nothing.
+  static double FreeCoinsWaitAsSaved();
   /// Whether the shop's daily deal in that cell was taken.
   static bool DailyPurchase_1();
   static void SetDailyPurchase_1(bool value);

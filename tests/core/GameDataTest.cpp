@@ -255,19 +255,30 @@ TEST_F(GameDataTest, ARealWaitCarriesOnFromWhatTheLastRunSaved) {
     int left;
     DateTime now;
     int leftNow;
+    const char* zone = "UTC";
   } saves[] = {
-      {"2027-03-09T12:00:00", 1800, {2027, 3, 9, 12, 10}, 1200}, {"2027-03-09T12:00:00", 600, {2027, 3, 9, 12, 5}, 300},
-      {"2027-03-09T12:00:00", 1800, {2027, 3, 9, 11}, 1800},     {"2027-03-09T12:00:00", 1800, {}, 1800},
-      {"2027-03-09T12:00:00", 999999, {2027, 3, 9, 12}, 1800},   {"soon", 1800, {2027, 3, 9, 12}, 0},
+      {"2027-03-09T12:00:00", 1800, {2027, 3, 9, 12, 10}, 1200},
+      {"2027-03-09T12:00:00", 600, {2027, 3, 9, 12, 5}, 300},
+      {"2027-03-09T12:00:00", 1800, {2027, 3, 9, 11}, 1800},
+      {"2027-03-09T12:00:00", 1800, {}, 1800},
+      {"2027-03-09T12:00:00", 999999, {2027, 3, 9, 12}, 1800},
+      {"soon", 1800, {2027, 3, 9, 12}, 0},
+      // In UTC as saved now, and in local time as an older version saved it.
+      {"2027-03-09T17:00:00+00:00", 1800, {2027, 3, 9, 12, 10}, 1200, "America/New_York"},
+      {"2027-03-09T12:00:00", 1800, {2027, 3, 9, 12, 10}, 1200, "America/New_York"},
+      {"2027-03-14T06:55:00+00:00", 1800, {2027, 3, 14, 3, 5}, 1200, "America/New_York"},
+      {"2027-06-10T11:00:00+00:00", 1800, {2027, 6, 10, 16, 40}, 1200, "Asia/Kolkata"},
   };
-  for (const auto& [at, saved, now, leftNow] : saves) {
-    SCOPED_TRACE(now.ToString());
+  for (const auto& [at, saved, now, leftNow, zone] : saves) {
+    SCOPED_TRACE(std::string(zone) + " " + now.ToString());
+    platform.SetZone(zone);
     prefs.SetString("At", at);
     prefs.SetInt("Left", saved);
     platform.SetNow(now);
     RealWait wait("At", "Left", 1800);
     EXPECT_EQ(wait.Left(), leftNow);
     EXPECT_EQ(RealWait("At", "Left", 1800).Left(), leftNow) << "a clock that went back counts from here on";
+    if (leftNow > 0) EXPECT_TRUE(prefs.GetString("At").ends_with("+00:00")) << "the next run reads it in UTC";
   }
 }
 

@@ -86,6 +86,21 @@ TEST_F(Sabotage, OfThePinsIsCaught) {
   }
 }
 
+// The 31st and the next month's 1st read alike in the old day code; the wait as saved tells the payments apart.
+TEST_F(Sabotage, OfFreeCoinsPaidTwiceIsCaught) {
+  Play(10);
+  game.platform().SetNow({2027, 1, 31, 12});
+  game.Wait(1);
+  Invariants invariants(game);
+  const DateTime paid = game.platform().Now();
+  GameData::Reset_FreeCoinsAds_Cd();
+  game.Wait(60);
+  invariants.Check();
+  game.platform().SetNow(paid.AddDays(1));
+  GameData::Reset_FreeCoinsAds_Cd();
+  EXPECT_THAT([&] { invariants.Check(); }, ThrowsMessage<BrokenInvariant>(HasSubstr("free coins were paid twice")));
+}
+
 // The stage stays in view for seconds after its win, and may be left or killed then.
 TEST_F(Sabotage, OfAWinThatIsNotOnRecordIsCaught) {
   Play(10);
@@ -160,6 +175,28 @@ TEST_F(DailySabotage, OfADaysBoardsPaidAgainIsCaught) {
   StartAtHome();
   OpenDaily("Daily");
   ExpectCaught(game, "paid 8 coins for its boards, where they carry 4", payAgain);
+}
+
+// Months that do not follow one another: the game keeps the one that is sound by itself, and so does the check.
+TEST_F(DailySabotage, OfStarsThatAreLostIsCaughtInMonthsThatDoNotFollow) {
+  StartAtHome();
+  OpenDaily("Daily");
+  WinIn(4);
+  game.Tick();
+  Invariants invariants(game);
+  const auto plant = [&](const Json& thisMonth) {
+    game.prefs().SetString("CalendarConfig", Json{{"thisMonth", thisMonth}, {"lastMonth", Month(2025, 3, {3})}}.dump());
+  };
+  std::vector<int> won(31);
+  won.at(14) = 3;
+  plant(Month(2027, 1, won));
+  game.Restart();
+  const auto watch = [&] {
+    for (int second = 0; second < 4; ++second, game.Wait(1)) invariants.Check();
+  };
+  EXPECT_NO_THROW(watch());
+  EXPECT_EQ(calendar().config().thisMonth.star.at(14), 3) << "the game keeps the month that is sound by itself";
+  ExpectCaught(game, "the 2027-1-15 challenge lost its 3 stars", [&] { plant(Month(2027, 1)); });
 }
 
 TEST_F(Sabotage, ThatLeavesNoWayOutIsCaught) {

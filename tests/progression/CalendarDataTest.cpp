@@ -43,20 +43,36 @@ TEST_F(CalendarDataTest, OnlyDailyStagesAreDrawnAndRepeatOnlyWhenTheListRunsOut)
   EXPECT_EQ(Saved()["thisMonth"]["level"].size(), 31u);
 }
 
-TEST_F(CalendarDataTest, DamagedDataIsSetAsideAndReplaced) {
+TEST_F(CalendarDataTest, DamagedDataIsSetAsideAndAMonthSoundByItselfIsKept) {
   const auto patched = [](const char* path, const Json& value) {
-    Json config{{"thisMonth", Month(2027, 1, {3})}, {"lastMonth", Month(2026, 12)}};
+    Json config{{"thisMonth", Month(2027, 1, {3})}, {"lastMonth", Month(2026, 12, {2})}};
     config[Json::json_pointer(path)] = value;
     return config.dump();
   };
-  for (const std::string& text :
-       {std::string("{\"thisMonth\":"), std::string("[]"), patched("/lastMonth", nullptr),
-        patched("/lastMonth", Month(2026, 11)), patched("/thisMonth/star", {3, 3}), patched("/thisMonth/star/1", 4),
-        patched("/thisMonth/star/1", -1), patched("/thisMonth/cdate/month", 13), patched("/thisMonth/date", "soon"),
-        patched("/thisMonth/level", {1, 2}), patched("/lastMonth/level", std::vector(31, kListLength))}) {
+  // The stars of the first day of each month after the load.
+  const struct {
+    std::string text;
+    int thisMonth, lastMonth;
+  } cases[] = {
+      {"{\"thisMonth\":", 0, 0},
+      {"[]", 0, 0},
+      {patched("/lastMonth", nullptr), 3, 0},
+      {patched("/lastMonth", Month(2026, 11, {2})), 3, 0},
+      {patched("/lastMonth", Month(2027, 2, {2})), 3, 0},
+      {patched("/thisMonth/star", {3, 3}), 0, 2},
+      {patched("/thisMonth/star/1", 4), 0, 2},
+      {patched("/thisMonth/star/1", -1), 0, 2},
+      {patched("/thisMonth/cdate/month", 13), 0, 2},
+      {patched("/thisMonth/date", "soon"), 0, 2},
+      {patched("/thisMonth/level", {1, 2}), 0, 2},
+      {patched("/lastMonth/level", std::vector(31, kListLength)), 3, 0},
+  };
+  for (const auto& [text, thisMonth, lastMonth] : cases) {
     SCOPED_TRACE(text);
     game.prefs().SetString("CalendarConfig", text);
-    EXPECT_EQ(Load().GetStar(), std::vector(31, 0));
+    EXPECT_EQ(Load().GetStar().at(0), thisMonth);
+    EXPECT_EQ(Saved()["lastMonth"]["star"][0], lastMonth);
+    EXPECT_EQ(Saved()["lastMonth"]["cdate"]["month"], 12);
     EXPECT_EQ(game.prefs().GetString(saved::BackupKey("CalendarConfig")), text);
     EXPECT_EQ(DistinctStages(), 62u);
   }

@@ -115,7 +115,7 @@ Invariants::Invariants(Driver& driver)
       atStart_(driver.prefs().All()),
       errorsAtStart_(driver.ErrorCount()),
       furthestLevel_(GameData::Level_Show()),
-      freeCoinsCode_(driver.prefs().GetInt("FreeCoinsAds_Time")),
+      freeCoinsLeft_(GameData::FreeCoinsWaitAsSaved()),
       lastCheck_(driver.TicksRun()) {
   CheckHoldings();
   CheckStars();
@@ -137,10 +137,12 @@ void Invariants::Check() {
   lastCheck_ = driver_.TicksRun();
 }
 
-// Each payment of free coins stores a new code; two may not fall within half an hour of the ticks run.
+// Each payment of free coins starts the wait again; two may not fall within half an hour of the ticks run. The wait
+// as saved runs down steadily, a step of the clock included, as the game saves the wait again at each step.
 void Invariants::CheckFreeCoins() {
-  const int code = driver_.prefs().GetInt("FreeCoinsAds_Time");
-  if (std::exchange(freeCoinsCode_, code) == code) return;
+  constexpr double kRounding = 3;
+  const double left = GameData::FreeCoinsWaitAsSaved();
+  if (std::exchange(freeCoinsLeft_, left) + kRounding >= left) return;
   const std::int64_t now = driver_.TicksRun();
   if (freeCoinsPaidAfter_ && now - *freeCoinsPaidAfter_ < TicksFor(GameData::kFreeCoinsWait)) {
     throw BrokenInvariant(fmt::format("free coins were paid twice within {:.0f} s of real time",
@@ -152,31 +154,25 @@ void Invariants::CheckFreeCoins() {
 namespace {
 
 using DayStars = std::map<std::tuple<int, int, int>, int>;
-constexpr int kMostStars = 3;
 
-/// Each day's stars, read as strictly as the game reads them, and the newest month as year * 12 + month. Data that the
-/// game would not take, such as a damaged save's, holds no stars that could be lost: the game sets it aside.
+/// Each day's stars in the months that the game keeps of that save, and the newest month as year * 12 + month; none
+/// if it keeps neither of a damaged save, which it sets aside: there are no stars that could be lost. An empty text is
+/// a calendar that has lost every month.
 std::optional<std::pair<DayStars, int>> ReadStars(const std::string& text) {
-  try {
-    const auto config = nlohmann::json::parse(text.empty() ? "{}" : text);
-    DayStars stars;
-    int newest = 0;
-    for (const char* month : {"thisMonth", "lastMonth"}) {
-      if (!config.contains(month)) continue;
-      const auto& cdate = config.at(month).at("cdate");
-      const int year = cdate.at("year").get<int>(), number = cdate.at("month").get<int>();
-      if (year < 1 || year > 9999 || number < 1 || number > 12) return std::nullopt;
-      newest = std::max(newest, year * 12 + number);
-      const auto& days = config.at(month).at("star");
-      for (int day = 0; day < std::ssize(days); ++day) {
-        if (!days[day].is_number_integer() || days[day] < 0 || days[day] > kMostStars) return std::nullopt;
-        if (days[day] > 0) stars[{year, number, day + 1}] = days[day];
-      }
+  DayStars stars;
+  int newest = 0;
+  if (text.empty()) return std::pair{std::move(stars), newest};
+  const CalendarData::SavedMonths months = CalendarData::Parse(text);
+  if (!months.thisMonth && !months.lastMonth) return std::nullopt;
+  for (const auto& month : {months.thisMonth, months.lastMonth}) {
+    if (!month) continue;
+    const auto [day, number, year] = month->cdate;
+    newest = std::max(newest, year * 12 + number);
+    for (int index = 0; index < std::ssize(month->star); ++index) {
+      if (month->star[index] > 0) stars[{year, number, index + 1}] = month->star[index];
     }
-    return std::pair{std::move(stars), newest};
-  } catch (const nlohmann::json::exception&) {
-    return std::nullopt;
   }
+  return std::pair{std::move(stars), newest};
 }
 
 /// The daily plays counted, or none if the record is not one that the game would read.

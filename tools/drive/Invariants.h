@@ -51,8 +51,9 @@ class Invariants : public Object {
   int coinsBefore_ = 0;
   std::string pinFault_;
   std::int64_t pinFaultSince_ = 0;
-  /// The free coins' saved code, which changes with each payment, and the checks between which the last one fell.
-  int freeCoinsCode_;
+  /// The seconds left of the free coins' wait by what is saved, which rise only with a payment, and the checks
+  /// between which the last one fell.
+  double freeCoinsLeft_;
   std::optional<std::int64_t> freeCoinsPaidAfter_;
   std::int64_t lastCheck_ = 0;
   /// The daily stage watched until its win, seen in play before it, and the coins when it was last seen so.

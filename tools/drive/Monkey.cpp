@@ -218,6 +218,20 @@ bool Monkey::Wait() {
 }
 
 bool Monkey::JumpDate() {
+  // A traveller's device keeps UTC and changes its local time, by whole hours or not, across midnight or not.
+  static constexpr std::array kZones{"UTC",
+                                     "America/New_York",
+                                     "Europe/London",
+                                     "Asia/Kolkata",
+                                     "Asia/Kathmandu",
+                                     "Australia/Lord_Howe",
+                                     "Pacific/Kiritimati",
+                                     "Pacific/Pago_Pago"};
+  if (Chance(0.25f)) {
+    driver_.platform().SetZone(OneOf(kZones));
+    lastEvent_ += fmt::format(" to {}", driver_.platform().clocks().zone);
+    return LetTheGameSeeTheClock();
+  }
   const DateTime now = driver_.platform().Now();
   const DateTime nextMonth = now.Date().AddDays(1 - now.Day()).AddMonths(1);
   const std::array jumps{now.AddDays(1),
@@ -231,6 +245,10 @@ bool Monkey::JumpDate() {
                          now.AddDays(random_.Range(-400, 400)),
                          DateTime()};
   driver_.platform().SetNow(OneOf(jumps));
+  return LetTheGameSeeTheClock();
+}
+
+bool Monkey::LetTheGameSeeTheClock() {
   lastEvent_ += " " + driver_.platform().Now().ToString();
   // The clock is set while the game runs: a clock set while it is closed is time that has passed. An ad in front
   // holds the game's ticks back, so the game sees the new time only once the ad has gone.

@@ -37,6 +37,8 @@ class Monkey {
   bool Back();
   bool Wait();
   bool JumpDate();
+  /// Runs a tick past any ad in front, so that the game sees the clock as it now is.
+  bool LetTheGameSeeTheClock();
   bool Restart();
   bool GetOut();
 

@@ -34,10 +34,10 @@ Ledger ReadLedger(const Preferences& prefs) {
     ledger[key] = prefs.GetInt(key, -1);
   }
   for (const char* key : {"Level_Reward", "Signin_Day", "IsNewDay", "DailyPurchase_1", "DailyPurchase_2",
-                          "DailyPurchase_3", "FreeCoinsAds_Time"}) {
+                          "DailyPurchase_3", "FreeCoinsAds_Left"}) {
     ledger[key] = prefs.GetInt(key);
   }
-  for (const char* key : {"SkinSaveKey", "CalendarConfig"}) ledger[key] = prefs.GetString(key);
+  for (const char* key : {"SkinSaveKey", "CalendarConfig", "FreeCoinsAds_At"}) ledger[key] = prefs.GetString(key);
   return ledger;
 }
 
@@ -100,7 +100,9 @@ void PlayUntilKilled(const std::string& profile, int level, int lastSafeTick, in
 }
 
 void CheckRestart(const std::string& profile, const Rehearsal& rehearsal, int lastSafeTick) {
-  Driver game({.device = Device({.profileDir = profile})});
+  // The device's clock ran on through the kill, as a real one does: past the last tick that the game could have run.
+  const DateTime clock = HeadlessOptions().now.AddSeconds(static_cast<double>(rehearsal.ticks + 1) / kTicksPerSecond);
+  Driver game({.device = Device({.profileDir = profile, .now = clock})});
   const auto& ledgers = rehearsal.ledgers;
   const auto safe =
       ledgers.begin() + (std::ranges::upper_bound(rehearsal.writtenIn, lastSafeTick) - rehearsal.writtenIn.begin() - 1);

@@ -28,8 +28,9 @@ void RealWait::Start() {
 
 double RealWait::Left() {
   if (!seen_) {
-    seen_ = Load();
-    return seen_->left;
+    const auto [seen, resave] = Load();
+    if (resave) Save(seen);
+    return (seen_ = seen)->left;
   }
   Seen now = Look(0);
   if (seen_->left <= 0) return (seen_ = now)->left;
@@ -41,7 +42,7 @@ double RealWait::Left() {
   return now.left;
 }
 
-RealWait::Seen RealWait::Load() const {
+std::pair<RealWait::Seen, bool> RealWait::Load() const {
   std::optional<Saved> saved;
   Preferences& prefs = device::Prefs();
   const std::string text = prefs.GetString(atKey_);
@@ -51,12 +52,11 @@ RealWait::Seen RealWait::Load() const {
     saved = fallback_();
   }
   Seen seen = Look(0);
-  if (!saved) return seen;
+  if (!saved) return {seen, false};
   seen.left = std::clamp(saved->left - std::max(seen.at.SecondsSince(saved->at), 0.0), 0.0, double(seconds_));
   // From a clock that has gone back, the next run must count on from here, not from the reading ahead; and a reading
   // of an older version is saved in UTC.
-  if (seen.left > 0 && (seen.at < saved->at || !text.ends_with(kUtcMark))) Save(seen);
-  return seen;
+  return {seen, seen.left > 0 && (seen.at < saved->at || !text.ends_with(kUtcMark))};
 }
 
 void RealWait::Save(const Seen& seen) const {

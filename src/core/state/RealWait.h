@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/platform/DateTime.h"
 
@@ -32,6 +33,8 @@ class RealWait {
   double Left();
   /// Keeps up with the clock. Called once a tick, so that no step of the wall clock goes unseen.
   void Follow() { Left(); }
+  /// The seconds left by the saved keys alone, as a run that started now would read them. Writes nothing.
+  double SavedLeft() const { return Load().first.left; }
 
  private:
   struct Seen {
@@ -40,7 +43,8 @@ class RealWait {
     double left;
   };
   static Seen Look(double left);
-  Seen Load() const;
+  /// With whether the keys must be saved again for the next run.
+  std::pair<Seen, bool> Load() const;
   void Save(const Seen& seen) const;
 
   const char* atKey_;

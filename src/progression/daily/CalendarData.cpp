@@ -1,5 +1,7 @@
 #include "progression/daily/CalendarData.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <numeric>
@@ -47,25 +49,65 @@ MonthConfig ReadMonth(const Json& json) {
   return month;
 }
 
+using SavedMonths = CalendarData::SavedMonths;
+
+SavedMonths ReadMonths(const Json& json) {
+  SavedMonths months;
+  const auto read = [&](const char* name) -> std::optional<MonthConfig> {
+    try {
+      return ReadMonth(json.at(name));
+    } catch (const std::exception& error) {
+      months.fault += fmt::format("{}{}: {}", months.fault.empty() ? "" : "; ", name, error.what());
+      return std::nullopt;
+    }
+  };
+  months.thisMonth = read("thisMonth");
+  months.lastMonth = read("lastMonth");
+  if (months.thisMonth && months.lastMonth &&
+      !months.lastMonth->cdate.IsInMonthOf(months.thisMonth->cdate.ToDateTime().AddMonths(-1))) {
+    months.lastMonth.reset();
+    months.fault = "the months do not follow one another";
+  }
+  return months;
+}
+
+/// A month with no stars and no stages yet, made on that day.
+MonthConfig FreshMonth(DateTime day) {
+  MonthConfig month(day);
+  const DateTime midnight = month.cdate.ToDateTime();
+  month.date = midnight.ToString(device::Current().UtcOffsetMinutes(midnight));
+  return month;
+}
+
 }  // namespace
 
 bool MonthConfig::Full() const { return std::ranges::count(star, 0) == 0; }
 
-CalendarData::CalendarData() {
-  const bool loaded = saved::ReadJson(kKey, [this](const Json& json) {
-    config_.thisMonth = ReadMonth(json.at("thisMonth"));
-    config_.lastMonth = ReadMonth(json.at("lastMonth"));
-    if (!config_.lastMonth.cdate.IsInMonthOf(config_.thisMonth.cdate.ToDateTime().AddMonths(-1))) {
-      throw std::runtime_error("the months do not follow one another");
-    }
-  });
-  if (!loaded) {
-    config_ = Config(device::Now());
-    for (MonthConfig* month : {&config_.thisMonth, &config_.lastMonth}) {
-      const DateTime day = month->cdate.ToDateTime();
-      month->date = day.ToString(device::Current().UtcOffsetMinutes(day));
-    }
+SavedMonths CalendarData::Parse(std::string_view text) {
+  try {
+    return ReadMonths(Json::parse(text));
+  } catch (const Json::exception& error) {
+    return {.fault = error.what()};
   }
+}
+
+// A month that is sound by itself is kept, whatever has become of the other; the whole save is set aside all the same.
+CalendarData::CalendarData() {
+  SavedMonths saved;
+  saved::ReadJson(kKey, [&saved](const Json& json) {
+    saved = ReadMonths(json);
+    if (!saved.fault.empty()) throw std::runtime_error(saved.fault);
+  });
+  if (saved.thisMonth) {
+    config_.thisMonth = *saved.thisMonth;
+  } else if (saved.lastMonth) {
+    const CDate last = saved.lastMonth->cdate;
+    config_.thisMonth = FreshMonth(DateTime(last.year, last.month, 1).AddMonths(1));
+  } else {
+    config_.thisMonth = FreshMonth(device::Now());
+  }
+  config_.lastMonth =
+      saved.lastMonth ? *saved.lastMonth : FreshMonth(config_.thisMonth.cdate.ToDateTime().AddMonths(-1));
   ThisMonth();
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -46,6 +47,14 @@ class CalendarData : public Singleton<CalendarData> {
   int firstday = 0;
   /// This month is shown, not the last.
   bool thisORlast = true;
+
+  /// The months of a saved calendar that the game keeps: each one that is sound by itself, and the last month only as
+  /// the month before this one. `fault` says what was not kept; neither month is, if the text is no calendar at all.
+  struct SavedMonths {
+    std::optional<MonthConfig> thisMonth, lastMonth;
+    std::string fault;
+  };
+  static SavedMonths Parse(std::string_view text);
 
   CalendarData();
 
