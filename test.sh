@@ -1,6 +1,6 @@
 #!/bin/bash
-# Installs what is missing and runs the checks format, release, asan and tsan, or only those named. tidy, which takes
-# several minutes more, runs only when named.
+# Installs what is missing and runs the checks format, release, asan, tsan and fuzz-short, or only those named. tidy,
+# which takes several minutes more, and fuzz, which gives each reader's fuzz target a minute, run only when named.
 # None needs a display or a sound card.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")"
@@ -26,7 +26,7 @@ test_preset() {
 }
 
 checks=("$@")
-((${#checks[@]})) || checks=(format release asan tsan)
+((${#checks[@]})) || checks=(format release asan tsan fuzz-short)
 
 tools/install-packages.sh
 for check in "${checks[@]}"; do
@@ -36,9 +36,12 @@ for check in "${checks[@]}"; do
     tidy) check_tidy ;;
     release) test_preset release ;;
     asan) test_preset asan --label-exclude '^proof$' ;; # Proving every stage once, in release, is enough.
+    # Each reader's fuzz target, four at a time since each may take 600 MiB; a few seconds keep them working.
+    fuzz) FUZZ_SECONDS=60 test_preset fuzz --label-regex '^fuzz$' --parallel 4 ;;
+    fuzz-short) FUZZ_SECONDS=5 test_preset fuzz --label-regex '^fuzz$' --parallel 4 ;;
     tsan) test_preset tsan --label-regex '^(adsdk|threads)$' ;; # Only the ad library and the picture readers run threads.
     *)
-      echo "usage: $0 [format] [tidy] [release] [asan] [tsan]" >&2
+      echo "usage: $0 [format] [tidy] [release] [asan] [tsan] [fuzz-short] [fuzz]" >&2
       exit 2
       ;;
   esac
