@@ -30,7 +30,8 @@ TEST(FontTest, ReadsTheChainAndRefusesAListThatIsNone) {
     const char* json;
     const char* fault;
   } cases[] = {
-      {"", "is not an object with a list of faces"},
+      {"", "the text is not JSON"},
+      {"[]", "is not an object with a list of faces"},
       {R"({"faces": {"family": "A"}})", "is not an object with a list of faces"},
       {R"({"faces": ["A"]})", "face 0 is not an object"},
       {R"({"faces": [{"style": "Bold"}]})", "face 0 names no family"},

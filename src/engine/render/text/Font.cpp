@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/platform/AssetFiles.h"
+#include "engine/platform/JsonReader.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include FT_FREETYPE_H
@@ -192,9 +192,10 @@ struct Font::Faces {
   FT_Library library = nullptr;
 };
 
-std::vector<FaceChoice> ReadFaceChain(std::string_view json, std::string_view name) {
-  const auto refuse = [&](std::string_view fault) { throw std::runtime_error(fmt::format("{}: {}", name, fault)); };
-  const auto document = nlohmann::json::parse(json, nullptr, false);
+namespace {
+
+std::vector<FaceChoice> ReadFaceChain(const nlohmann::json& document, std::string_view name) {
+  const auto refuse = [&](std::string_view fault) { throw JsonError(fmt::format("{}: {}", name, fault)); };
   if (!document.is_object() || !document.contains("faces") || !document["faces"].is_array()) {
     refuse("is not an object with a list of faces");
   }
@@ -227,6 +228,12 @@ std::vector<FaceChoice> ReadFaceChain(std::string_view json, std::string_view na
     chain.push_back(std::move(choice));
   }
   return chain;
+}
+
+}  // namespace
+
+std::vector<FaceChoice> ReadFaceChain(std::string_view json, std::string_view name) {
+  return ReadFaceChain(ParseJson(json, name), name);
 }
 
 std::vector<FaceFile> FindFaces(const std::vector<FaceChoice>& chain) {
@@ -276,7 +283,9 @@ Font::Font(std::vector<FaceFile> faces) : faces_(std::make_unique<Faces>(std::mo
 Font::~Font() = default;
 
 Font& Font::Default(const AssetFiles& files) {
-  static Font font(FindFaces(ReadFaceChain(files.ReadText(kChainFile), kChainFile)));
+  static Font font(FindFaces(ReadFaceChain(
+      ReadJsonFile(files, kChainFile, {}, [](const nlohmann::json& json) { ReadFaceChain(json, kChainFile); }),
+      kChainFile)));
   return font;
 }
 
