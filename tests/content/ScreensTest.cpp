@@ -3,6 +3,8 @@
 #include "core/popup/PopupManager.h"
 #include "engine/render/CollectGraphics.h"
 #include "engine/render/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
 #include "play/boosters/PropBtn.h"
 #include "play/boosters/PropToast.h"
 #include "play/control/GameManagerBase.h"
@@ -81,14 +83,18 @@ class ScreensTest : public PlayTest, public ::testing::WithParamInterface<Sight>
 
   /// Every text on the screen fits, and so does every text of the top popup once its hidden parts are shown too.
   void ExpectEveryTextFits(const std::string& where) {
-    std::map<const TextRow*, std::vector<const Text*>> rows;
+    std::map<std::tuple<const Node*, std::string, float>, std::vector<const Text*>> rows;
     for (const PlacedGraphic& placed : CollectGraphics(game.engine())) {
       const auto* label = dynamic_cast<const Text*>(placed.graphic);
       if (!label || label->text.empty() || placed.alpha * label->color.a < 0.01f) continue;
       EXPECT_EQ(FitFault(*label), "") << where;
-      if (label->row) rows[label->row.Get()].push_back(label);
+      // A row of choices, as a player sees one: the same part of buttons, or of list cells, that stand side by side.
+      const Node* holder = label->node().Parent();
+      const Node* owner = holder ? holder->Parent() : nullptr;
+      if (owner && (holder->Get<Button>() || owner->Get<LayoutGroup>())) {
+        rows[{owner, label->node().name, label->fontSize}].push_back(label);
+      }
     }
-    // The captions of a row of choices shrink to one size.
     for (const auto& [row, labels] : rows) {
       for (const Text* label : labels) {
         EXPECT_FLOAT_EQ(label->FittedFontSize() / label->fontSize, labels[0]->FittedFontSize() / labels[0]->fontSize)
