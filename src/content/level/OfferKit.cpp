@@ -55,7 +55,8 @@ Node& WarningFlip(LeaveLevelPopup& popup, Node& body, float y, Vec2 size) {
   card.LoseInGame_Init();
   popup.loseInGame = card;
 
-  Label(back, "leave_warning").Font(68).Width(540).Outlined(Red).Anchored(anchor::kTop).At(0, -84);
+  // Clear of the hearts on either side, outline and all.
+  Label(back, "leave_warning").Font(68).Width(500).Outlined(Red).Anchored(anchor::kTop).At(0, -84);
   for (const float side : {-1.0f, 1.0f}) {
     Icon(back, "broken_heart", 96).Anchored(anchor::kTop).At(side * 330, -88).Turned(-side * 12);
   }
