@@ -23,7 +23,7 @@ constexpr float kShowpieceY = 230;
 /// where it hides it whole rather than half hiding the clock or the title. It is the purse of the home screen and
 /// the shop, with their button for more, and so does not pass for the level's count.
 CoinType1& Purse(Popup& popup) {
-  constexpr float kWidth = 290;
+  constexpr float kWidth = 310;
   CoinType1& purse = kit::CoinCounter(popup.node(), {.add = true, .width = kWidth});
   const float left = kit::kCoinBarPlace.x - kit::kCoinBarWidth / 2;
   purse.node().Anchored(anchor::kTop).At(left + kWidth / 2, kit::kCoinBarPlace.y);
