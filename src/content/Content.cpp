@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/Registry.h"
+#include "content/kit/Kit.h"
 #include "core/GameHooks.h"
 #include "engine/Engine.h"
 #include "progression/achievements/AchievementManager.h"
@@ -34,6 +35,7 @@ void InstallContent(Engine& engine) {
   RegisterSettings(templates);
   RegisterPlayScenes(templates);
   RegisterPlayEffects(templates);
+  templates.FinishEach(kit::JoinRows);
 
   GameHooks::setDailyGoals = [] { AchievementManager::Instance().SetDailyGoals(); };
 }

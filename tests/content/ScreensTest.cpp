@@ -3,6 +3,9 @@
 #include "core/popup/PopupManager.h"
 #include "engine/render/CollectGraphics.h"
 #include "engine/render/Text.h"
+#include "engine/render/text/Font.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
 #include "play/boosters/PropBtn.h"
 #include "play/boosters/PropToast.h"
 #include "play/control/GameManagerBase.h"
@@ -12,6 +15,50 @@ namespace quillon {
 namespace {
 
 class ScreensTest;
+
+/// How far a title's letters keep from the pictures beside it, and the smallest title.
+constexpr float kClearance = 6, kTitleSize = 56;
+
+/// What a label's letters cover, outline and all, in the world.
+Rect InkOf(const Text& label) {
+  const float size = label.FittedFontSize();
+  const float reach = label.outline ? label.outlineWidth * size : 0;
+  const auto gaps = static_cast<float>(label.Layout().Lines().size() - 1);
+  const Vec2 ink =
+      Vec2(label.Layout().Width() * size, size + gaps * Font::kLineHeight * label.lineSpacing * size) + 2 * reach;
+  const Rect box = label.node().LocalRect();
+  const Vec2 min = box.min + (box.Size() - ink) * label.alignment;
+  const Vec2 a = label.node().ToWorld({min, 0}), b = label.node().ToWorld({min + ink, 0});
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
+/// Large outlined words head a ribbon, plank or card; a number, or smaller lettering, may sit on a picture.
+bool IsTitle(const Text& label) {
+  const bool words = std::ranges::any_of(label.text, [](char c) { return std::isalpha(c) || (c & 0x80); });
+  return label.outline && label.fontSize >= kTitleSize && words;
+}
+
+/// The pictures beside a label whose edges its letters graze: they come within `margin` canvas units of one, such as
+/// the studs of the plank that a title stands on, without lying well inside it, as a count on its icon does.
+std::vector<std::string> CrowdedBy(const Text& label, float margin) {
+  const Node& node = label.node();
+  std::vector<std::string> crowding;
+  if (!node.Parent()) return crowding;
+  const Rect ink = InkOf(label);
+  const float reach = margin * glm::length(Vec2(node.ToWorld({1, 0, 0}) - node.ToWorld({0, 0, 0})));
+  for (const auto& sibling : node.Parent()->Children()) {
+    const auto* picture = sibling->Get<Graphic>();
+    if (sibling.get() == &node || !picture || dynamic_cast<const Text*>(picture) || !sibling->IsActiveInHierarchy() ||
+        picture->color.a < 0.01f) {
+      continue;
+    }
+    // Apart when positive; when negative, how deep the two overlap where they overlap least.
+    const Rect around = sibling->WorldRect();
+    const Vec2 gap = glm::max(around.min - ink.max, ink.min - around.max);
+    if (std::abs(std::max(gap.x, gap.y)) < reach) crowding.push_back(sibling->name);
+  }
+  return crowding;
+}
 
 /// A screen or popup, and the way to it from a fresh start.
 struct Sight {
@@ -81,14 +128,21 @@ class ScreensTest : public PlayTest, public ::testing::WithParamInterface<Sight>
 
   /// Every text on the screen fits, and so does every text of the top popup once its hidden parts are shown too.
   void ExpectEveryTextFits(const std::string& where) {
-    std::map<const TextRow*, std::vector<const Text*>> rows;
+    std::map<std::tuple<const Node*, std::string, float>, std::vector<const Text*>> rows;
     for (const PlacedGraphic& placed : CollectGraphics(game.engine())) {
       const auto* label = dynamic_cast<const Text*>(placed.graphic);
       if (!label || label->text.empty() || placed.alpha * label->color.a < 0.01f) continue;
       EXPECT_EQ(FitFault(*label), "") << where;
-      if (label->row) rows[label->row.Get()].push_back(label);
+      if (IsTitle(*label)) {
+        EXPECT_THAT(CrowdedBy(*label, kClearance), ::testing::IsEmpty()) << where << ": \"" << label->text << "\"";
+      }
+      // A row of choices, as a player sees one: the same part of buttons, or of list cells, that stand side by side.
+      const Node* holder = label->node().Parent();
+      const Node* owner = holder ? holder->Parent() : nullptr;
+      if (owner && (holder->Get<Button>() || owner->Get<LayoutGroup>())) {
+        rows[{owner, label->node().name, label->fontSize}].push_back(label);
+      }
     }
-    // The captions of a row of choices shrink to one size.
     for (const auto& [row, labels] : rows) {
       for (const Text* label : labels) {
         EXPECT_FLOAT_EQ(label->FittedFontSize() / label->fontSize, labels[0]->FittedFontSize() / labels[0]->fontSize)
@@ -103,7 +157,12 @@ class ScreensTest : public PlayTest, public ::testing::WithParamInterface<Sight>
     }
     game.Tick();
     for (const Text* label : labels) {
-      if (!label->text.empty()) EXPECT_EQ(FitFault(*label), "") << where << ", hidden at first";
+      if (label->text.empty()) continue;
+      EXPECT_EQ(FitFault(*label), "") << where << ", hidden at first";
+      if (IsTitle(*label)) {
+        EXPECT_THAT(CrowdedBy(*label, kClearance), ::testing::IsEmpty())
+            << where << ", hidden at first: \"" << label->text << "\"";
+      }
     }
   }
 };

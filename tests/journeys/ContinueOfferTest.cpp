@@ -1,3 +1,7 @@
+#include "core/GameData.h"
+#include "core/popup/PopupManager.h"
+#include "engine/render/Text.h"
+#include "progression/coins/CoinType1.h"
 #include "support/OfferTest.h"
 
 namespace quillon {
@@ -58,6 +62,33 @@ TEST_F(ContinueOfferTest, CoinsBuyTimeOnceAndAVideoBuysItAgain) {
   ExpectTheClockToRunOnFrom(30);
   EXPECT_EQ(GameData::Coin(), 700);
   EXPECT_EQ(FailuresReported(), 0);
+}
+
+// The purse that the offer shows over the level's count is told apart by its button for more, and the price is seen
+// to leave it: it counts down in view while the offer hides, and then goes.
+TEST_F(ContinueOfferTest, ThePriceIsSeenToLeaveThePlayersPurse) {
+  game.prefs().SetInt("Coin", 5000);
+  Play(10);
+  RunOutTheClock();
+  const Ref<CoinType1> purse = GameData::OpenCoins;
+  ASSERT_TRUE(purse && purse->node().IsWithin(PopupManager::Instance()->CurrentPopup()->node()));
+  EXPECT_TRUE(purse->add->IsActiveInHierarchy());
+  EXPECT_EQ(controller().goldsCountText->text, "0");
+  EXPECT_EQ(purse->text->text, "5000");
+
+  Press("OnContinueByCoinClick");
+  std::vector<int> shown{5000};
+  for (int tick = 0; purse && tick < TicksFor(2); ++tick) {
+    if (purse->node().IsActiveInHierarchy() && std::stoi(purse->text->text) != shown.back()) {
+      shown.push_back(std::stoi(purse->text->text));
+    }
+    game.Tick();
+  }
+  EXPECT_FALSE(purse) << "the purse goes once the price has left";
+  ASSERT_GT(shown.size(), 5u) << "the price counts down";
+  EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater<>()));
+  EXPECT_EQ(shown.back(), 4400);
+  EXPECT_EQ(controller().goldsCountText->text, "0");
 }
 
 TEST_F(ContinueOfferTest, TooFewCoinsOpenTheStoreWhoseVideoBuysNoTime) {

@@ -53,12 +53,17 @@ TEST_F(CoinCounterTest, ClimbsAsCoinsLandStaysLiftedMeanwhileAndReusesTheCoins) 
   EXPECT_EQ(game.engine().scene().GetAllInChildren<FlyCoin>().size(), 10);
 }
 
-TEST_F(CoinCounterTest, SpendingShowsAtOnceAndTheFlightEndsOnTheSavedTotal) {
+TEST_F(CoinCounterTest, SpendingCountsDownAndAFlightOnTheWayEndsOnTheSavedTotal) {
   Place({.onTop = true});
+  GameData::SetCoin(GameData::Coin() - 300);
+  const std::vector<std::string> spent = NumbersShown(1);
+  EXPECT_GT(spent.size(), 5u) << "the price is seen to leave";
+  EXPECT_TRUE(std::ranges::is_sorted(spent, std::greater<>(), [](const std::string& n) { return std::stoi(n); }));
+  EXPECT_EQ(spent.back(), "900");
+
   Grant({{"coin", 500}, {"count", 2}});
   GameData::SetCoin(GameData::Coin() - 300);
-  EXPECT_EQ(counter->text->text, "1400");
-  EXPECT_EQ(NumbersShown(1.5).back(), "1400");
+  EXPECT_EQ(NumbersShown(1.5).back(), "1100");
   EXPECT_EQ(Lift(), 999);
 }
 

@@ -1,7 +1,10 @@
 #include "content/kit/Kit.h"
 
+#include <map>
+
 #include "core/language/LanguageText.h"
 #include "core/popup/Popup.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "screens/widgets/AFXButton.h"
 #include "screens/widgets/ButtonScale.h"
@@ -185,6 +188,25 @@ ScrollRect& ScrollView(Node& parent, Vec2 size, float contentHeight) {
   auto& scroll = view.Add<ScrollRect>();
   scroll.content = view.Child("Content").Anchored(anchor::kTop).Pivoted(anchor::kTop).Sized(size.x, contentHeight);
   return scroll;
+}
+
+void JoinRows(Node& root) {
+  const bool cells = root.Get<LayoutGroup>() != nullptr;
+  std::map<std::pair<std::string, float>, std::vector<Text*>> rows;
+  for (const auto& holder : root.Children()) {
+    if (!cells && !holder->Get<quillon::Button>()) continue;
+    for (const auto& child : holder->Children()) {
+      Text* label = child->Get<Text>();
+      if (label && !label->row) rows[{child->name, label->fontSize}].push_back(label);
+    }
+  }
+  for (auto& [part, labels] : rows) {
+    // Two labels on one button are not a row of choices.
+    if (labels.front()->node().Parent() == labels.back()->node().Parent()) continue;
+    auto& row = labels.front()->node().Add<TextRow>();
+    for (Text* label : labels) row.Add(*label);
+  }
+  for (const auto& child : root.Children()) JoinRows(*child);
 }
 
 FrameParts PopupFrame(Popup& popup, std::string titleKey, Vec2 size, Node* parent) {

@@ -120,6 +120,11 @@ PicturePiece Bar(Node& parent, Vec2 position, Vec2 size, bool gold = false);
 /// A clipped vertical list. Its `content` hangs from the top and is `contentHeight` high.
 ScrollRect& ScrollView(Node& parent, Vec2 size, float contentHeight);
 
+/// Makes rows of the captions of choices that stand side by side: sibling buttons, and the cells of a laid-out list.
+/// The labels directly on them that play the same part (the same name and font size) shrink together, so that no
+/// caption of a row is drawn smaller than its neighbours on its own. Runs on every template once it is built.
+void JoinRows(Node& root);
+
 /// A popup's wooden frame with its ribbon and close button, which is bound to `OnESCBtnClick`. The cream sheet lies
 /// 34 in from the sides, 50 from the bottom and 86 from the top; the ribbon hangs to 100 below the top.
 struct FrameParts {

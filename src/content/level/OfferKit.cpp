@@ -9,27 +9,20 @@
 namespace quillon::kit {
 namespace {
 
-/// The pay buttons that stand side by side under one parent shrink their lines together, gain with gain and cost
-/// with cost.
-TextRow& RowOf(Node& parent, std::string_view name) {
-  Node* row = parent.Find(name);
-  return (row ? *row : parent.Child(std::string(name))).GetOrAdd<TextRow>();
-}
-
 PayParts PayButton(Node& parent, Hue hue, std::string_view icon, std::string costKey, float costWidth,
                    const Gain& gain) {
   const bool tall = !gain.key.empty();
   const ButtonPiece button = Button(parent, hue).Sized(400, tall ? 210 : 160);
   if (tall) {
-    const LabelPiece line = Label(button, gain.key, {std::to_string(gain.amount)}).Font(62).Width(330).Outlined(hue);
-    RowOf(parent, "Gains").Add(*line.At(0, 52));
+    Label(button, gain.key, {std::to_string(gain.amount)}).Font(62).Width(330).Outlined(hue).At(0, 52);
   }
 
   constexpr float kIconSize = 76;
   const float y = tall ? -30 : kFaceRise;
   Icon(button, icon, kIconSize).At(-costWidth / 2 - 6, y);
-  const LabelPiece cost = Label(button, std::move(costKey)).Font(60).Width(costWidth).Outlined(hue);
-  RowOf(parent, "Costs").Add(*cost.At(kIconSize / 2 + 6, y));
+  // Beside a pay button, gain shrinks with gain and cost with cost, as every row of captions does.
+  const LabelPiece cost =
+      Label(button, std::move(costKey)).Font(60).Width(costWidth).Outlined(hue).At(kIconSize / 2 + 6, y);
   return {button, cost};
 }
 
@@ -62,7 +55,8 @@ Node& WarningFlip(LeaveLevelPopup& popup, Node& body, float y, Vec2 size) {
   card.LoseInGame_Init();
   popup.loseInGame = card;
 
-  Label(back, "leave_warning").Font(68).Width(540).Outlined(Red).Anchored(anchor::kTop).At(0, -84);
+  // Clear of the hearts on either side, outline and all.
+  Label(back, "leave_warning").Font(68).Width(500).Outlined(Red).Anchored(anchor::kTop).At(0, -84);
   for (const float side : {-1.0f, 1.0f}) {
     Icon(back, "broken_heart", 96).Anchored(anchor::kTop).At(side * 330, -88).Turned(-side * 12);
   }

@@ -20,16 +20,20 @@ constexpr float kChoiceY = -232;
 constexpr float kShowpieceY = 230;
 
 /// The display in play counts only the level's coins, so an offer shows the player's own in front of that counter,
-/// where it hides it whole rather than half hiding the clock or the title.
-Node& Purse(Popup& popup) {
-  Node& purse = kit::CoinCounter(popup.node(), {.add = false, .width = kit::kCoinBarWidth}).node();
-  return purse.Anchored(anchor::kTop).At(kit::kCoinBarPlace.x, kit::kCoinBarPlace.y);
+/// where it hides it whole rather than half hiding the clock or the title. It is the purse of the home screen and
+/// the shop, with their button for more, and so does not pass for the level's count.
+CoinType1& Purse(Popup& popup) {
+  constexpr float kWidth = 310;
+  CoinType1& purse = kit::CoinCounter(popup.node(), {.add = true, .width = kWidth});
+  const float left = kit::kCoinBarPlace.x - kit::kCoinBarWidth / 2;
+  purse.node().Anchored(anchor::kTop).At(left + kWidth / 2, kit::kCoinBarPlace.y);
+  return purse;
 }
 
 /// All of a continue offer but its choices.
 Node& ContinueFrame(ContinueOffer& popup, const std::string& topic, std::string_view icon) {
   Node& body = kit::PopupFrame(popup, topic + "_title", {980, 1160});
-  Purse(popup);
+  popup.purse = Purse(popup);
   constexpr float kFaceY = 180;
   Node& face = kit::WarningFlip(popup, body, kFaceY, {830, 550});
   kit::Showpiece(face, icon, kShowpieceY - kFaceY + 10);
@@ -70,7 +74,7 @@ void BuildPropAdd(Node& root) {
   auto& popup = root.Add<PropAddPopup>();
   const kit::FrameParts frame = kit::PopupFrame(popup, "", {980, 980});
   popup.title = frame.title;
-  popup.cointCount = Purse(popup);
+  popup.cointCount = Purse(popup).node();
   popup.icon = kit::Showpiece(frame, "undo", 150);
   kit::Lettering(frame, "x1").Font(80).Width(160).Outlined(kit::kInk).At(150, 20);
   popup.content = kit::Lettering(frame).Width(820).At(0, -140);

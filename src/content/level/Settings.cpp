@@ -39,11 +39,9 @@ Node& ButtonRow(Node& body, std::string name) {
   return row;
 }
 
-/// Its caption shrinks with those of the other wide buttons beside it.
 kit::ButtonPiece WideButton(Node& row, kit::Hue hue, std::string_view icon, std::string key) {
   const kit::ButtonPiece button = kit::Button(row, hue, std::move(key)).Sized(396, 156).WithIcon(icon, 72);
   button.Caption().fontSize = 52;
-  row.GetOrAdd<TextRow>().Add(button.Caption());
   return button;
 }
 

@@ -126,7 +126,8 @@ void BuildToolbox(Node& list, Node& screen) {
     kit::Label(card, nameKey).Font(40).Width(width - 24).At(0, -84);
     auto& stock = card.Add<StockLabel>();
     stock.type = type;
-    stock.label = kit::Lettering(card).Font(68).Width(width - 130).Outlined(kit::kInk).At(width / 2 - 66, 24);
+    // From just past the icon to the card's edge, clear of both.
+    stock.label = kit::Lettering(card).Font(68).Width(width - 152).Outlined(kit::kInk).At(64, 24);
   }
   layout.Arrange();
   row.SetNormalizedPosition({0, 0});
@@ -148,7 +149,9 @@ void BuildStore(Node& root) {
 
   kit::Picture(root, "Shop/awning").Anchored(anchor::kTop).Pivoted(anchor::kTop);
   Node& sign = kit::Picture(root, "Shop/sign").Sized(360, 170).Anchored(anchor::kTop).At(0, -104);
-  kit::Label(sign, "home_shop").Font(76).Width(250).Outlined(kit::kInk).At(0, 8);
+  for (const float side : {-1.0f, 1.0f}) kit::Picture(sign, "Shop/stud").At(side * 146, 9);
+  // Clear of the studs, outline and all.
+  kit::Label(sign, "home_shop").Font(76).Width(220).Outlined(kit::kInk).At(0, 8);
   popup.myCoin = kit::PageHeader(popup, false);
 }
 

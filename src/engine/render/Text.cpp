@@ -42,7 +42,7 @@ float Text::PreferredHeight() const {
 }
 
 bool Text::HasMissingGlyph() const {
-  return std::ranges::any_of(Fitted().layout.Letters(), &TextLayout::Letter::missing);
+  return std::ranges::any_of(FitInOwnBox().layout.Letters(), &TextLayout::Letter::missing);
 }
 
 Vec2 Text::Arrange(TextLayout& layout, float size) const {
@@ -51,7 +51,7 @@ Vec2 Text::Arrange(TextLayout& layout, float size) const {
   return Vec2(layout.Width(), 1 + gaps * Font::kLineHeight * lineSpacing) * size;
 }
 
-const Text::Fit& Text::Fitted() const {
+const Text::Fit& Text::FitInOwnBox() const {
   const Constraints constraints{node().Size(), fontSize, minScale, lineSpacing, wrap, richText};
   if (fit_.constraints == constraints && fit_.text == text) return fit_;
 
@@ -66,8 +66,8 @@ const Text::Fit& Text::Fitted() const {
   }
 }
 
-const Text::Fit& Text::Drawn() const {
-  const Fit& own = Fitted();
+const Text::Fit& Text::FitInRow() const {
+  const Fit& own = FitInOwnBox();
   const float size = row ? std::min(own.fontSize, fontSize * row->Scale()) : own.fontSize;
   if (size >= own.fontSize) return own;
   if (drawn_.fontSize != size || drawn_.text != own.text || drawn_.constraints != own.constraints) {
@@ -87,7 +87,7 @@ float TextRow::Scale() const {
   float scale = 1;
   for (const Ref<Text>& label : labels_) {
     if (label && label->node().IsActiveInHierarchy() && label->fontSize > 0) {
-      scale = std::min(scale, label->Fitted().fontSize / label->fontSize);
+      scale = std::min(scale, label->FitInOwnBox().fontSize / label->fontSize);
     }
   }
   return scale;
@@ -100,7 +100,7 @@ void Text::PaintBackdrop(const PaintContext& context, Mesh& mesh) const {
 }
 
 void Text::AddLetters(const PaintContext& context, Mesh& mesh, bool asOutline) const {
-  const Fit& fit = Drawn();
+  const Fit& fit = FitInRow();
   const float size = fit.fontSize;
   const int raster = RasterSize(size * context.pixelsPerUnit);
   const float unitsPerTexel = size / raster;

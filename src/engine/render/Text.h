@@ -50,11 +50,11 @@ class Text : public Graphic {
   Ref<TextRow> row;
 
   /// The font size after shrinking.
-  float FittedFontSize() const { return Drawn().fontSize; }
+  float FittedFontSize() const { return FitInRow().fontSize; }
   /// The lines as drawn, in ems of `FittedFontSize()`.
-  const TextLayout& Layout() const { return Drawn().layout; }
+  const TextLayout& Layout() const { return FitInRow().layout; }
   /// Whether it leaves its rectangle even when shrunk.
-  bool Overflows() const { return Fitted().overflows; }
+  bool Overflows() const { return FitInOwnBox().overflows; }
   bool HasMissingGlyph() const;
 
   void Paint(const PaintContext& context, Mesh& mesh) const override;
@@ -81,10 +81,10 @@ class Text : public Graphic {
 
   friend class TextRow;
 
-  /// Shrunk to fit its own rectangle.
-  const Fit& Fitted() const;
-  /// Shrunk further, if its row asks.
-  const Fit& Drawn() const;
+  /// Shrunk to fit its own rectangle, whatever its row does.
+  const Fit& FitInOwnBox() const;
+  /// As drawn: shrunk further, to its row's share, if a label beside it needs more room.
+  const Fit& FitInRow() const;
   /// Wraps `layout` for that font size and answers the room that it then takes.
   Vec2 Arrange(TextLayout& layout, float size) const;
   void AddLetters(const PaintContext& context, Mesh& mesh, bool asOutline) const;

@@ -22,6 +22,15 @@ std::vector<std::string> Templates::Paths() const {
   return paths;
 }
 
+void Templates::FinishEach(const Builder& finish) {
+  for (auto& [path, builder] : builders_) {
+    builder = [build = std::move(builder), finish](Node& root) {
+      build(root);
+      finish(root);
+    };
+  }
+}
+
 Node& Instantiate(std::string_view path, Node& parent) {
   return parent.Build(std::string(path.substr(path.rfind('/') + 1)), Engine::Current().templates().Get(path));
 }

@@ -17,6 +17,8 @@ class Templates {
   /// Throws, naming the path, when there is none.
   const Builder& Get(std::string_view path) const;
   std::vector<std::string> Paths() const;
+  /// From now on every template registered so far runs `finish` on its root once its own builder is done.
+  void FinishEach(const Builder& finish);
 
  private:
   std::map<std::string, Builder, std::less<>> builders_;

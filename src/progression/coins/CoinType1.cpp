@@ -5,6 +5,7 @@
 #include "core/app/InvokeManager.h"
 #include "core/popup/PopupManager.h"
 #include "engine/render/Text.h"
+#include "engine/ui/Button.h"
 #include "progression/coins/FlyCoin.h"
 
 namespace quillon {
@@ -12,12 +13,16 @@ namespace {
 
 constexpr int kLiftedOrder = 101;
 constexpr int kOnTopOrder = 999;
+/// How long a price takes to leave the counter.
+constexpr double kSpendSeconds = 0.6;
 
 }  // namespace
 
 void CoinType1::OnEnable() {
   GameData::OpenCoins = this;
-  OnCoinChange(GameData::Coin());
+  showNum_ = GameData::Coin();
+  toTake_ = 0;
+  Show(showNum_);
   if (onTop) ScriptExpand::Highlight(node(), kOnTopOrder);
 
   EventManager::StartListening("CoinChange", this, &CoinType1::OnCoinChange);
@@ -54,8 +59,31 @@ void CoinType1::OnJumpClick() {
 void CoinType1::onAddClick() { PopupManager::Instance()->Show(PopupType::MiniStore); }
 
 void CoinType1::OnCoinChange(int value) {
+  const int spent = showNum_ - value;
   showNum_ = value;
-  Show(value);
+  // Any coins still on their way land on top of what is left.
+  if (spent <= 0) return Show(value);
+  toTake_ += spent;
+  Start(CountDown(spent));
+}
+
+Task CoinType1::CountDown(int spent) {
+  const int ticks = TicksFor(kSpendSeconds);
+  for (int tick = 1, taken = 0; tick <= ticks; ++tick) {
+    const int due = static_cast<int>(static_cast<std::int64_t>(spent) * tick / ticks);
+    Show(shown_ - (due - taken));
+    toTake_ -= due - taken;
+    taken = due;
+    co_await NextFrame();
+  }
+}
+
+void CoinType1::LeaveAfter(float seconds) {
+  // Seen, but no longer a way to the shop.
+  add->Get<quillon::Button>()->SetEnabled(false);
+  onTop = true;
+  ScriptExpand::Highlight(node(), kOnTopOrder);
+  After(seconds, [this] { node().Destroy(); });
 }
 
 void CoinType1::OnGetCoinAnim(const Payload& payload) {
@@ -84,7 +112,7 @@ void CoinType1::Show(int number) {
 }
 
 void CoinType1::Settle(float hide) {
-  Show(showNum_);
+  Show(showNum_ + toTake_);
   InvokeManager::Add(this, &CoinType1::Hide, hide);
 }
 

@@ -2,12 +2,14 @@
 
 #include "core/util/ScriptExpand.h"
 #include "engine/scene/Node.h"
+#include "engine/task/Task.h"
 
 namespace quillon {
 
 class Text;
 
-/// The coin counter. It never changes the saved coins: it shows spending at once, and gains as their coins land.
+/// The coin counter. It never changes the saved coins: it counts spending down at once, so that a price is seen to
+/// leave, and shows gains as their coins land.
 ///
 /// Whoever grants coins saves them first and then raises "FlyCoinAnim" with a `Payload`:
 ///
@@ -35,6 +37,9 @@ class CoinType1 : public Component {
   void OnHighlightMG_Time(float show_Time);
   void Hide() { OnHighlightMG(false); }
 
+  /// Stays in front of everything for that many seconds, as a price leaves it, and then goes.
+  void LeaveAfter(float seconds);
+
   void OnJumpClick();
   void onAddClick();
 
@@ -47,12 +52,16 @@ class CoinType1 : public Component {
   void OnGetCoinAnim(const Payload& payload);
   void OnCG2Store(bool active) { add->SetActive(active); }
   void Show(int number);
+  /// Takes that many off the number shown, a little in each frame.
+  Task CountDown(int spent);
   /// Shows the full total, and drops the lift after the given seconds.
   void Settle(float hide);
 
   /// The total once every flying coin has landed.
   int showNum_ = 0;
   int shown_ = 0;
+  /// What a price that is counting down has still to take from the number shown.
+  int toTake_ = 0;
 };
 
 }  // namespace quillon

@@ -12,7 +12,9 @@ void ContinuePopup::OnPopupShow() { clickItem_ = Instantiate<BoosterItem>(Booste
 
 void ContinuePopup::OnContinueByCoinClick() {
   loseInGame->Reset_Object();
-  if (PayOrOpenStore(kPrice)) Grant(RewardType_In::Time_45, kSecondsForCoins);
+  if (!PayOrOpenStore(kPrice)) return;
+  SeePriceLeave(*this, purse.Get());
+  Grant(RewardType_In::Time_45, kSecondsForCoins);
 }
 
 void ContinuePopup::OnVideoWatched() {

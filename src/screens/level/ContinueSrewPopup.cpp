@@ -18,7 +18,9 @@ void ContinueSrewPopup::OnContinueByPropClick() {
 
 void ContinueSrewPopup::OnContinueByCoinClick() {
   loseInGame->Reset_Object();
-  if (PayOrOpenStore(kPrice)) GrantScrewdriver();
+  if (!PayOrOpenStore(kPrice)) return;
+  SeePriceLeave(*this, purse.Get());
+  GrantScrewdriver();
 }
 
 void ContinueSrewPopup::GrantScrewdriver() {

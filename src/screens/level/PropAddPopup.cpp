@@ -50,6 +50,7 @@ void PropAddPopup::OnPopupShow() {
 
 void PropAddPopup::OnCoinBtnClick() {
   if (!PayOrOpenStore(myPrice_)) return;
+  SeePriceLeave(*this, cointCount ? cointCount->Get<CoinType1>() : nullptr);
   Credit();
   ForceHide();
 }
