@@ -9,8 +9,6 @@
 namespace quillon {
 namespace {
 
-using ::testing::Contains;
-
 /// What each deal of each day of the round gains, by the day of the month modulo 8.
 const Holdings kDays[][3] = {
     {{.resets = 2}, {.coins = -1260, .undos = 2}, {.coins = -1750, .bombs = 5}},
@@ -85,20 +83,21 @@ TEST_F(ShopTest, OneCoinShortOnlyScrollsToTheFreeCoinsAndExactlyEnoughBuys) {
 }
 
 // In the ticks around midnight, a tap buys the deal that it showed at the price that it showed, or nothing: never
-// the new day's goods at the old day's price, nor more than the player holds.
+// the new day's goods at the old day's price, nor the other way round, nor more than the player holds.
 TEST_F(ShopTest, ATapAsMidnightPassesBuysWhatItShowedOrNothing) {
   const DateTime midnight(2027, 3, 16);  // the 15th's row gives way to the 16th's
   const struct {
     int id, coins;
     Holdings before, after;
+    std::string newPrice;
   } taps[] = {
-      {1, 1080, {.coins = -1080, .resets = 2}, {}},  // the 16th's two undos cost 1260
-      {2, 5000, {.coins = -2800, .screwdrivers = 5}, {.coins = -1750, .bombs = 5}},
+      {1, 1080, {.coins = -1080, .resets = 2}, {}, "1260"},
+      {2, 5000, {.coins = -2800, .screwdrivers = 5}, {.coins = -1750, .bombs = 5}, "1750"},
   };
   EnterShop(midnight.AddSeconds(-60), 0);
-  for (const auto& [id, coins, before, after] : taps) {
+  for (const auto& [id, coins, before, after, newPrice] : taps) {
     std::set<bool> sides;
-    for (int ticks = 55; ticks <= 62; ++ticks) {
+    for (int ticks = 56; ticks <= 61; ++ticks) {
       SCOPED_TRACE(fmt::format("deal {} tapped {} ticks after 23:59:59", id, ticks));
       CloseShop();
       game.prefs().DeleteKey("DailyPurchase_Day");
@@ -107,9 +106,20 @@ TEST_F(ShopTest, ATapAsMidnightPassesBuysWhatItShowedOrNothing) {
       OpenShop();
       game.platform().SetNow(midnight.AddSeconds(-1));
       game.Tick(ticks);
-      const Holdings gained = Deal(id);
-      EXPECT_THAT((std::array{before, after}), Contains(gained));
-      sides.insert(gained == after);
+      // The finger lifts in the tick after the one that it pressed in, at the end of which the player saw the row.
+      std::vector<bool> newRow;
+      game.StepWith([&, price = newPrice](Engine& engine) {
+        engine.Tick();
+        newRow.push_back(Shows(price));
+      });
+      atEntry = Holdings::Saved();
+      game.Press("OnDailyPurchaseClick:" + std::to_string(id));
+      game.StepWith(&Engine::Tick);
+      const bool showedNewRow = newRow.front();
+      game.Wait(1.5);
+      const Holdings gained = Gained();
+      EXPECT_EQ(gained, showedNewRow ? after : before);
+      sides.insert(showedNewRow);
     }
     EXPECT_EQ(sides.size(), 2u) << "the taps fell on both sides of midnight";
   }
@@ -123,6 +133,19 @@ TEST_F(ShopTest, TheCountdownToNewDealsIsWrittenInTheLanguageChosen) {
     EXPECT_TRUE(Shows(shown)) << shown;
     CloseShop();
   }
+}
+
+// The deal of a video that runs past midnight is the one that its tap showed; it counts for the day that has gone.
+TEST_F(ShopTest, AVideoDealWatchedOverMidnightGivesWhatItsTapShowed) {
+  const DateTime midnight(2027, 3, 16);
+  EnterShop(midnight.AddSeconds(-60), 0);
+  game.SetAdMode(AdMode::kPlay);
+  game.platform().SetNow(midnight.AddSeconds(-2));
+  EXPECT_EQ(Take("OnDailyPurchaseClick:0"), Holdings{});
+  Await([&] { return !game.ads().CoversGame(); }, "the end of the video");
+  game.Wait(1.5);
+  EXPECT_EQ(Gained(), kDays[15 % 8][0]);
+  EXPECT_EQ(SoldOut(), 0) << "the 16th's deals are all on offer";
 }
 
 TEST_F(ShopTest, DealsReturnAtEveryMidnightAndFreeCoinsAfterHalfAnHour) {

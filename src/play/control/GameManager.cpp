@@ -209,7 +209,7 @@ Task GameManager::GoHome() {
 }
 
 void GameManager::Back() {
-  GameData::SetLevel(GameData::Level_Show() * 2 - 2);
+  GameData::RewindLevel();
   Start(GoHome());
 }
 
