@@ -170,8 +170,8 @@ TEST_P(ClockTest, NothingIsPaidTwiceOrLost) {
   OpenDaily(NewDay() ? "Daily" : "Calendar");
   EXPECT_EQ(StarsOf(step().from), 3) << "the day's stars are kept";
   if (!NewDay()) {
-    EXPECT_EQ(std::ssize(game.engine().root().GetAllInChildren<DateItem>()), calendar().days);
-    EXPECT_EQ(std::ssize(calendar().GetStar()), calendar().days);
+    EXPECT_TRUE(calendar().monthConfig().cdate.IsInMonthOf(step().from)) << "the calendar stays in the day's month";
+    EXPECT_EQ(std::ssize(game.engine().root().GetAllInChildren<DateItem>()), step().from.DaysInMonth());
   }
 }
 
