@@ -79,6 +79,8 @@ Catalogue& KnownSprites() {
             catalogue[path] = ReadEntry(file, path, facts);
           } catch (const JsonError& error) {
             Engine::Report(error.what());
+            // Named already, it shows nothing unless another root has it.
+            catalogue.try_emplace(path, Entry{.sprite = Sprite::Blank()});
           }
         }
       } catch (const JsonError& error) {
