@@ -24,6 +24,8 @@ struct Damage {
   void (*play)(class DamagedAssets&);
   /// The line that the log must hold, after "error: "; none for damage that the packaged files make good in silence.
   const char* line;
+  /// `file` is a saved key, whose damage the log hears as a warning.
+  bool saved = false;
 };
 
 /// A picture's first bytes, which say how large it is, and a little more.
@@ -57,7 +59,7 @@ std::string StageWith(const std::function<void(nlohmann::json&)>& damage) {
 struct Planted : TempDir {
   Planted() {
     const Damage& damage = ::testing::WithParamInterface<Damage>::GetParam();
-    Write(damage.file, damage.text);
+    if (!damage.saved) Write(damage.file, damage.text);
     ::testing::internal::CaptureStderr();
   }
 };
@@ -127,6 +129,7 @@ class DamagedAssets : private Planted, public HomeTest, public ::testing::WithPa
 };
 
 TEST_P(DamagedAssets, GiveOneLineThatNamesTheFileAndTheGameGoesOn) {
+  if (GetParam().saved) game.prefs().SetString(GetParam().file, GetParam().text);
   try {
     GetParam().play(*this);
     game.Draw();
@@ -137,19 +140,21 @@ TEST_P(DamagedAssets, GiveOneLineThatNamesTheFileAndTheGameGoesOn) {
   const std::string log = ::testing::internal::GetCapturedStderr();
   expectedErrors = game.ErrorCount();
   EXPECT_NE(game.Scene(), "Splash");
+  const std::string level = GetParam().saved ? " warning: " : " error: ";
   int naming = 0;
   std::istringstream lines(log);
   for (std::string line; std::getline(lines, line);) {
-    if (line.find(" error: ") == std::string::npos) continue;
-    EXPECT_THAT(line, ::testing::ContainsRegex(R"( error: [A-Za-z/_0-9]+\.(json|png): )"))
-        << "a line that names no file";
-    if (line.find(std::string(" error: ") + GetParam().file + ": ") != std::string::npos) ++naming;
+    if (line.find(" error: ") != std::string::npos) {
+      EXPECT_THAT(line, ::testing::ContainsRegex(R"( error: [A-Za-z/_0-9]+\.(json|png): )"))
+          << "a line that names no file";
+    }
+    if (line.find(level + GetParam().file + (GetParam().saved ? " " : ": ")) != std::string::npos) ++naming;
   }
   if (!GetParam().line) {
     EXPECT_EQ(expectedErrors, 0) << log;
     return;
   }
-  EXPECT_THAT(log, HasSubstr(std::string("error: ") + GetParam().line));
+  EXPECT_THAT(log, HasSubstr(level.substr(1) + GetParam().line));
   EXPECT_EQ(naming, 1) << log;
 }
 
@@ -233,6 +238,17 @@ INSTANTIATE_TEST_SUITE_P(
             [](DamagedAssets& test) { test.SettingsShown(); },
             "Localization/English/settings.json: 12000247 bytes, more than the 4194304 it may hold; the packaged one "
             "stands in"},
+        // Saved records, read by the same reader
+        Damage{"DeepSavedSkins", "SkinSaveKey", std::string(50'000, '[') + std::string(50'000, ']'),
+               [](DamagedAssets& test) { test.SkinsOffered(); },
+               "SkinSaveKey is damaged, and is kept under SkinSaveKey_Damaged: SkinSaveKey: nested deeper than 32 at "
+               "byte 32",
+               true},
+        Damage{"LongSavedRecord", "RecordSaveKey", R"({"a": ")" + std::string(5 << 20, 'W') + R"("})",
+               [](DamagedAssets& test) { test.Played(); },
+               "RecordSaveKey is damaged, and is kept under RecordSaveKey_Damaged: RecordSaveKey: 5242889 bytes, more "
+               "than the 4194304 it may hold",
+               true},
         // The picture index
         Damage{"IndexCut", "Index/art.json", R"({"Sprites/Background/0": {"w": 1440, "h")",
                [](DamagedAssets& test) { test.Played(); }, "Index/art.json: the text is not JSON: parse error"},

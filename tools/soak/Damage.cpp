@@ -70,12 +70,23 @@ Table WellPlayedSave() {
   return save;
 }
 
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 std::map<std::string, Preferences::Value> WaysToDamage(const Preferences::Value& sound) {
-  std::map<std::string, Preferences::Value> ways{{"a fraction", 2.5f},
-                                                 {"negative", -7},
-                                                 {"hugely negative", INT_MIN},
-                                                 {"huge", INT_MAX},
-                                                 {"garbage", "{\"\xff\xfe<color=%s{0}[" + std::string(300, 'W')}};
+  std::map<std::string, Preferences::Value> ways{
+      {"a fraction", 2.5f},
+      {"negative", -7},
+      {"hugely negative", INT_MIN},
+      {"huge", INT_MAX},
+      {"garbage", "{\"\xff\xfe<color=%s{0}[" + std::string(300, 'W')},
+      // Far past what any reader of a saved value takes.
+      {"long", std::string(1 << 20, '7')},
+      {"deep", std::string(50'000, '[') + std::string(50'000, ']')},
+      {"deep objects", Repeated("{\"a\":", 50'000) + "1" + std::string(50'000, '}')}};
   // A record can be well-formed and still hold nonsense.
   if (const auto* text = std::get_if<std::string>(&sound); text && nlohmann::json::accept(*text)) {
     const std::regex number(R"(([:,\[])-?\d+(?=[,\]}]))");
@@ -83,6 +94,7 @@ std::map<std::string, Preferences::Value> WaysToDamage(const Preferences::Value&
       ways["full of " + value] = std::regex_replace(*text, number, "$01" + value);
     }
     ways["another record"] = "[1]";
+    ways["full of long texts"] = std::regex_replace(*text, number, "$01\"" + std::string(64 << 10, 'W') + "\"");
   }
   return ways;
 }

@@ -33,6 +33,10 @@ Outcome RunKills(int kills, int workers);
 /// Damages each of these saved keys, or else every key, in each of several ways, and plays on it.
 Outcome RunDamage(std::vector<std::string> keys, int workers);
 
+/// The peak of resident memory of the game with one damaged file at a time, such as a vast picture or a long text,
+/// each in a fresh copy of the process; a peak above 600 MiB is a fault.
+Outcome RunPeaks(int workers);
+
 /// Plays from a fresh install until that level is won, and watches the memory from `steadyFrom` on.
 Outcome RunMarathon(int lastLevel, int steadyFrom);
 

@@ -32,6 +32,9 @@ int main(int argc, char** argv) try {
   app.add_subcommand("damage", "Nonsense in one saved key after the other; the game must play on")
       ->callback([&] { outcome = RunDamage(keys, workers); })
       ->add_option("KEYS", keys, "Without any: every key");
+  app.add_subcommand("peaks", "The memory it takes to refuse a vast picture or a long text")->callback([&] {
+    outcome = RunPeaks(workers);
+  });
   app.add_subcommand("marathon", "From a fresh install through the levels by taps; memory must stay flat")
       ->callback([&] { outcome = RunMarathon(levels, 100); })
       ->add_option("LEVELS", levels)

@@ -42,12 +42,15 @@ void CheckDepth(std::string_view bytes, std::string_view name, int mostDepth) {
   }
 }
 
-/// The parser's own words without its code: "parse error at line 1, column 9: syntax error while parsing …".
-std::string_view Plainly(std::string_view what) {
+/// The parser's own words without its code, "parse error at line 1, column 9: syntax error while parsing …", and
+/// short, though they quote what they last read.
+std::string Plainly(std::string_view what) {
+  constexpr std::size_t kMostLength = 240;
   if (const auto code = what.find("] "); what.starts_with("[json.exception.") && code != std::string_view::npos) {
     what.remove_prefix(code + 2);
   }
-  return what;
+  if (what.size() <= kMostLength) return std::string(what);
+  return fmt::format("{}… ({} bytes in all)", what.substr(0, kMostLength), what.size());
 }
 
 }  // namespace
