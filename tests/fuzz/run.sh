@@ -5,7 +5,7 @@ set -euo pipefail
 name=$1 target=$(realpath "$2") seconds=${FUZZ_SECONDS:-5}
 here=$(dirname "$(realpath "$0")")
 assets=$here/../../assets built=$here/../../build/assets
-corpus=$(mktemp -d) found=$(mktemp -d)
+corpus=$(mktemp -d) found=$(mktemp -d) kept=$PWD/fuzz-findings/$name
 trap 'rm -rf "$corpus" "$found"' EXIT
 
 seed() { cp "$@" "$corpus/" 2>/dev/null || true; }
@@ -50,6 +50,12 @@ status=0
 grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|==[0-9]+==ERROR|FAULT|SUMMARY)' log || true
 if ((status != 0)) || ls crash-* leak-* oom-* timeout-* >/dev/null 2>&1; then
   grep -vE '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse)' log | tail -40
-  for input in crash-* leak-* oom-* timeout-*; do [[ -e $input ]] && { echo "$input:"; head -c 400 "$input" | od -c | head -8; }; done
+  mkdir -p "$kept"
+  for input in crash-* leak-* oom-* timeout-*; do
+    [[ -e $input ]] || continue
+    cp "$input" "$kept/"
+    echo "$kept/$input:"
+    head -c 400 "$input" | od -c | head -8
+  done
   exit 1
 fi

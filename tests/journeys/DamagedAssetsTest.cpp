@@ -285,6 +285,14 @@ INSTANTIATE_TEST_SUITE_P(
                "Sprites/Hole/hole.png: 2000x2000 pixels, more than the 304x304 it may have"},
         Damage{"PictureNotAPicture", "Sprites/Background/0.png", "GIF89a", [](DamagedAssets& test) { test.Played(); },
                "Sprites/Background/0.png: not a picture"},
+        Damage{"PictureChunkPastItsEnd", "Sprites/Background/0.png",
+               PngHeader(16, 16).substr(0, 33) +
+                   std::string("\x40\0\x07\xba"
+                               "IDAT",
+                               8) +
+                   std::string(64, 'x'),
+               [](DamagedAssets& test) { test.Played(); },
+               "Sprites/Background/0.png: not a picture: its IDAT chunk runs past the end of the file"},
         // Picture lists
         Damage{"AvatarListCut", "Sprites2/HeadIconPreview.json", R"({"sprites": [)",
                [](DamagedAssets& test) { test.AvatarsOffered(); },

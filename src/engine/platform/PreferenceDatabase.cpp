@@ -136,6 +136,8 @@ void PreferenceDatabase::CheckIntegrity() {
 // Ours is the one table, exactly as MakeOurTable makes it: a table without its primary key takes a second row for a
 // key, and another column, a constraint, a view or a trigger can make every save fail.
 bool PreferenceDatabase::HoldsOurTable() {
+  // Nor can a file that says it may only be read, which would keep the game from starting.
+  if (sqlite3_db_readonly(connection_.get(), "main") == 1) return false;
   const Statement objects = Prepare("SELECT type, name, sql FROM sqlite_schema");
   bool ours = true, empty = true;
   while (Check(sqlite3_step(objects.get())) == SQLITE_ROW) {

@@ -18,6 +18,25 @@ namespace {
 constexpr int kChannels = 4;
 constexpr int kAlphaChannel = 3;
 
+/// Throws if a chunk of a PNG says it is longer than what follows it: the decoder would set that much memory aside
+/// before it found that the bytes are not there, a gigabyte for a few bytes.
+void CheckChunks(std::string_view png) {
+  constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+  constexpr std::size_t kLength = 4, kType = 4, kCheck = 4;
+  if (!png.starts_with(kSignature)) return;
+  for (std::size_t at = kSignature.size(); at + kLength + kType <= png.size();) {
+    std::size_t length = 0;
+    for (std::size_t byte = 0; byte < kLength; ++byte)
+      length = length << 8 | static_cast<unsigned char>(png[at + byte]);
+    const std::string_view type = png.substr(at + kLength, kType);
+    if (length > png.size() - at - kLength - kType - kCheck) {
+      throw std::runtime_error(fmt::format("not a picture: its {} chunk runs past the end of the file", type));
+    }
+    if (type == "IEND") return;
+    at += kLength + kType + length + kCheck;
+  }
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
@@ -35,6 +54,7 @@ Bitmap Bitmap::FromPng(std::string_view png, int mostWidth, int mostHeight) {
     throw std::runtime_error(
         fmt::format("{}x{} pixels, more than the {}x{} it may have", width, height, mostWidth, mostHeight));
   }
+  CheckChunks(png);
   const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(
       stbi_load_from_memory(bytes, length, &width, &height, nullptr, kChannels), stbi_image_free);
   if (!data) throw std::runtime_error(std::string("not a picture: ") + stbi_failure_reason());

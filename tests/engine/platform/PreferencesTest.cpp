@@ -108,6 +108,8 @@ TEST(Preferences, ATableOfAnotherFormIsKeptAndItsValuesAreCarriedIntoOurs) {
     std::string sql;
     Preferences::Table carried;
     bool setAside = true;
+    /// The file's format version for writing, where it is given: above 2 the file may only be read.
+    char writeVersion = 0;
   };
   const Case cases[] = {
       {"ours",
@@ -138,11 +140,22 @@ TEST(Preferences, ATableOfAnotherFormIsKeptAndItsValuesAreCarriedIntoOurs) {
        {{"Coin", 3}}},
       {"no key column", "CREATE TABLE preferences (name TEXT, value); INSERT INTO preferences VALUES ('Coin', 1);", {}},
       {"another program's", "CREATE TABLE notes (text); INSERT INTO notes VALUES ('milk');", {}},
+      {"ours, for reading only",
+       "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+       "INSERT INTO preferences VALUES ('Coin', 3);",
+       {{"Coin", 3}},
+       true,
+       9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form);
     const TempDir profile;
     MakeDatabase(profile.Path() + "/preferences.db", c.sql);
+    if (c.writeVersion) {
+      std::string bytes = profile.Read("preferences.db");
+      bytes[18] = c.writeVersion;
+      profile.Write("preferences.db", bytes);
+    }
     const std::string original = profile.Read("preferences.db");
     testing::internal::CaptureStderr();
     {
