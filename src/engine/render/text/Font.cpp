@@ -237,20 +237,19 @@ std::vector<FaceChoice> ReadFaceChain(std::string_view json, std::string_view na
 }
 
 std::vector<FaceFile> FindFaces(const std::vector<FaceChoice>& chain) {
-  static std::once_flag started;
-  std::call_once(started, [] {
-    if (!FcInit()) throw std::runtime_error("cannot read the system's font configuration");
-  });
+  // A configuration of its own, let go when the faces are found, where the shared one would stay to the end.
+  const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), &FcConfigDestroy);
+  if (!config) throw std::runtime_error("cannot read the system's font configuration");
   const auto asString = [](const std::string& text) { return reinterpret_cast<const FcChar8*>(text.c_str()); };
   std::vector<FaceFile> found;
   for (const FaceChoice& choice : chain) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, asString(choice.family));
     if (!choice.style.empty()) FcPatternAddString(pattern, FC_STYLE, asString(choice.style));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config.get(), pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config.get(), pattern, &result);
     FcPatternDestroy(pattern);
     // The nearest face of another family is a stand-in, which the chain has its own order for.
     bool same = false;
