@@ -83,7 +83,7 @@ struct Booster {
   const char* key;
   int startStock = 0;
   std::optional<AnalyticsEventType> useEvent{};
-  int freeLevel = 0;  ///< The shown level at which its use is not reported.
+  int freeLevel = 0;  ///< The shown level of the stage in play at which its use is free, and so not reported.
 };
 
 const Booster& BoosterOf(PropType type) {
@@ -291,9 +291,12 @@ int GameData::Stock(PropType type) { return saved::Count(BoosterOf(type).key, Bo
 
 void GameData::SetStock(PropType type, int value) {
   const Booster& booster = BoosterOf(type);
-  // The stock that a player starts with is not stored, so the very first use goes unreported.
+  // The stock that a player starts with is not stored, so the very first use goes unreported. Which use is free
+  // follows the stage in play, as the boosters do: a replay or a daily stage charges one at the player's own free
+  // level.
   const bool usedOne = value == saved::Count(booster.key) - 1;
-  if (usedOne && booster.useEvent && Level_Show() != booster.freeLevel) {
+  const int shownInPlay = GameHooks::stageInPlay / 2 + 1;
+  if (usedOne && booster.useEvent && shownInPlay != booster.freeLevel) {
     ReportManager::ReportEvent(*booster.useEvent, Level_Show());
   }
   device::Prefs().SetInt(booster.key, value);

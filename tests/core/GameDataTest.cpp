@@ -149,9 +149,14 @@ TEST_F(GameDataTest, ABoosterUseIsReportedWhenAStoredStockDropsByOneOffItsFreeLe
   GameData::SetUndo(2);
   EXPECT_THAT(Reported(), ElementsAre("Item1Use type 7"));
   GameData::SetLevel(2);
+  GameHooks::stageInPlay = 2;
   GameData::SetUndo(1);
   EXPECT_THAT(Reported(), IsEmpty());
-  EXPECT_EQ(std::ranges::count(changes, PropType::Undo), 5);
+  // A replay of level 9, or a daily stage, charged at the player's own free level: the use is the stage's.
+  GameHooks::stageInPlay = 16;
+  GameData::SetUndo(0);
+  EXPECT_THAT(Reported(), ElementsAre("Item1Use type 2"));
+  EXPECT_EQ(std::ranges::count(changes, PropType::Undo), 6);
 }
 
 TEST_F(GameDataTest, OnlyTheNewestStageAdvancesTheCounter) {
