@@ -92,10 +92,19 @@ TEST(StageList, ALongEnoughListIsRead) {
   const TempDir assets;
   HeadlessPlatform platform({.assetsDir = assets.Path()});
   Engine engine{platform};
+  // The first is guided from hole 0 to hole 1.
+  auto guided = kSmallest;
+  guided["holes"].push_back(guided["holes"][0]);
   for (const int length : {0, 1, 2}) {
-    assets.Write("Level.json", nlohmann::json(std::vector(length, kSmallest)).dump());
+    std::vector list(length, kSmallest);
+    if (length > 0) list.front() = guided;
+    assets.Write("Level.json", nlohmann::json(list).dump());
     if (length >= 2) {
       EXPECT_EQ(LevelData::LoadList().size(), length);
+      assets.Write("Level.json", nlohmann::json(std::vector(length, kSmallest)).dump());
+      EXPECT_THAT([] { LevelData::LoadList(); },
+                  testing::ThrowsMessage<StageError>(
+                      testing::StrEq("Level.json: [0].holes has 1 entries, fewer than the 2 the guide points at")));
       continue;
     }
     try {

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -42,6 +43,32 @@ std::string Bounded(const std::string& text, const std::string& path, const std:
   if (kept.size() == letters.size()) return text;
   ReportOnce(fmt::format("{}: {} is {} bytes long, cut to {} letters", path, key, text.size(), kept.size()));
   return EncodeUtf8(kept);
+}
+
+/// Answers whether nothing of the table was damaged.
+bool TakeTexts(const std::function<nlohmann::ordered_json()>& read, const std::string& path,
+               LanguageService::Table& texts) {
+  // A table is read again at each change of language, and the log hears of its damage once.
+  static auto& reported = PerRun<std::set<std::string, std::less<>>>();
+  const auto report = [&](const std::string& fault) {
+    if (reported.insert(path).second) Engine::Report(fault);
+  };
+  bool whole = true;
+  try {
+    const auto file = read();
+    for (const auto& [key, text] : file.items()) {
+      if (text.is_string()) {
+        texts.emplace(key, Bounded(text.get_ref<const std::string&>(), path, key));
+      } else {
+        report(fmt::format("{}: {} is not a text", path, key));
+        whole = false;
+      }
+    }
+  } catch (const std::exception& error) {
+    report(error.what());
+    whole = false;
+  }
+  return whole;
 }
 
 /// The folder whose tables stand in for a damaged one.
@@ -121,27 +148,19 @@ LanguageService::Table LanguageService::ReadTable(const std::string& path) {
 }
 
 bool LanguageService::ReadTableInto(const std::string& path, Table& texts) {
-  // A table is read again at each change of language, and the log hears of its damage once.
-  static auto& reported = PerRun<std::set<std::string, std::less<>>>();
-  const auto report = [&](const std::string& fault) {
-    if (reported.insert(path).second) Engine::Report(fault);
-  };
-  bool whole = true;
-  try {
-    const auto file = ReadJsonAsset(path);
-    for (const auto& [key, text] : file.items()) {
-      if (text.is_string()) {
-        texts.emplace(key, Bounded(text.get_ref<const std::string&>(), path, key));
-      } else {
-        report(fmt::format("{}: {} is not a text", path, key));
-        whole = false;
-      }
-    }
-  } catch (const std::exception& error) {
-    report(error.what());
-    whole = false;
-  }
-  return whole;
+  return TakeTexts([&] { return ReadJsonAsset(path); }, path, texts);
+}
+
+LanguageService::Table LanguageService::ParseTable(std::string_view bytes, const std::string& path) {
+  Table texts;
+  TakeTexts(
+      [&] {
+        auto json = ParseJson<nlohmann::ordered_json>(bytes, path);
+        RequireObject(json, path);
+        return json;
+      },
+      path, texts);
+  return texts;
 }
 
 void LanguageService::ReadJosnFiles() {

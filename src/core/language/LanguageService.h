@@ -41,6 +41,8 @@ class LanguageService : public Singleton<LanguageService> {
 
   /// The texts of one table file. What is damaged is left out, with a line in the log that names the file.
   static Table ReadTable(const std::string& path);
+  /// The same for a table's bytes; `path` names it in the log.
+  static Table ParseTable(std::string_view bytes, const std::string& path);
 
  private:
   void LoadAllLanguages();

@@ -63,8 +63,25 @@ Entry ReadEntry(const std::string& file, const std::string& path, const nlohmann
           .mostHeight = static_cast<int>(std::min<float>(std::ceil(size.y * kMostDensity), Bitmap::kMostSide))};
 }
 
-/// Every copy of each index file, the packaged ones first, so that an entry of another root overrides theirs; a
-/// damaged entry is named and leaves the one before it standing.
+/// The entries of one copy of an index file over those already known; a damaged one is named and leaves the one
+/// before it standing.
+std::size_t TakeIndex(const nlohmann::json& index, const std::string& file) {
+  RequireObject(index, file);
+  std::size_t taken = 0;
+  for (const auto& [path, facts] : index.items()) {
+    try {
+      catalogue[path] = ReadEntry(file, path, facts);
+      ++taken;
+    } catch (const JsonError& error) {
+      Engine::Report(error.what());
+      // Named already, it shows nothing unless another root has it.
+      catalogue.try_emplace(path, Entry{.sprite = Sprite::Blank()});
+    }
+  }
+  return taken;
+}
+
+/// Every copy of each index file, the packaged ones first, so that an entry of another root overrides theirs.
 Catalogue& KnownSprites() {
   if (!catalogue.empty()) return catalogue;
   for (const std::string& file : Files().List("Index")) {
@@ -72,15 +89,7 @@ Catalogue& KnownSprites() {
     const std::vector<std::string> copies = Files().FindAll(file);
     for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
       try {
-        const auto index = ReadJsonAt(*copy, file);
-        RequireObject(index, file);
-        for (const auto& [path, facts] : index.items()) {
-          try {
-            catalogue[path] = ReadEntry(file, path, facts);
-          } catch (const JsonError& error) {
-            Engine::Report(error.what());
-          }
-        }
+        TakeIndex(ReadJsonAt(*copy, file), file);
       } catch (const JsonError& error) {
         Engine::Report(error.what());
       }
@@ -120,6 +129,11 @@ Sprite Sprite::Load(std::string_view path) {
 }
 
 bool Sprite::Exists(std::string_view path) { return KnownSprites().contains(path); }
+
+std::size_t Sprite::ReadIndex(std::string_view json, const std::string& file) {
+  KnownSprites();
+  return TakeIndex(ParseJson(json, file), file);
+}
 
 Sprite Sprite::Blank() {
   static const TexturePtr clear = Texture::Create(Bitmap(1, 1));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "engine/render/Texture.h"
@@ -14,6 +16,9 @@ struct Sprite {
   /// allows, is named then and costs only that picture.
   static Sprite Load(std::string_view path);
   static bool Exists(std::string_view path);
+  /// Takes the entries of an index file's bytes over those known, as if it were the first root's; names in the log
+  /// each entry that it refuses, and answers how many it took. Throws JsonError when the text is not an object.
+  static std::size_t ReadIndex(std::string_view json, const std::string& file);
   /// A clear picture one unit square, which shows nothing.
   static Sprite Blank();
   /// One pixel to the canvas unit.

@@ -171,6 +171,17 @@ void RequireGuided(const LevelData& stage, const std::string& source, std::strin
   }
 }
 
+/// The list's entries, of which the teaching stages come first.
+std::vector<LevelData> ReadList(const nlohmann::json& json, const std::string& path) {
+  auto list = Field(json, path).List(ReadStage);
+  if (list.size() < LevelData::kTeachingStages) {
+    throw StageError(fmt::format("{}: the text has {} stages, fewer than the {} teaching stages that come first", path,
+                                 list.size(), LevelData::kTeachingStages));
+  }
+  RequireGuided(list.front(), path, "[0].");
+  return list;
+}
+
 }  // namespace
 
 LevelData LevelData::Load(int stage) {
@@ -182,13 +193,11 @@ LevelData LevelData::Load(int stage) {
 
 std::vector<LevelData> LevelData::LoadList() {
   const std::string path = "Level.json";
-  auto list = Field(ReadFile(path), path).List(ReadStage);
-  if (list.size() < kTeachingStages) {
-    throw StageError(fmt::format("{}: the text has {} stages, fewer than the {} teaching stages that come first", path,
-                                 list.size(), kTeachingStages));
-  }
-  RequireGuided(list.front(), path, "[0].");
-  return list;
+  return ReadList(ReadFile(path), path);
+}
+
+std::vector<LevelData> LevelData::ParseList(std::string_view json, const std::string& source) {
+  return ReadList(AsStage([&] { return ParseJson(json, source); }), source);
 }
 
 LevelData LevelData::Parse(std::string_view json, const std::string& source) {

@@ -70,6 +70,8 @@ struct LevelData {
   static constexpr int kTeachingStages = 2;
   /// `source` names the text in errors.
   static LevelData Parse(std::string_view json, const std::string& source);
+  /// The list from its text, as LoadList reads it.
+  static std::vector<LevelData> ParseList(std::string_view json, const std::string& source);
 
   /// An entry of the list as it is played, which is always at the reference camera size.
   LevelData CopyForPlay() const;

@@ -1,3 +1,4 @@
+#include "engine/platform/JsonReader.h"
 #include "engine/render/Renderer.h"
 
 #include <gmock/gmock.h>
@@ -240,6 +241,21 @@ TEST_F(RendererTest, PixelsAreMadeOnlyWhenSeenAndBadAssetsAreNamed) {
   EXPECT_EQ(Sprite::Load("Sprites/none"), Sprite::Blank());
   EXPECT_EQ(engine.ErrorCount(), 2) << "a picture with no entry is named once";
   EXPECT_THAT(engine.LastError(), testing::HasSubstr("Sprites/none.png"));
+  expectedErrors = 2;
+}
+
+TEST_F(RendererTest, AnIndexEntryThatCannotBeAPictureIsNamedAndTheOneBeforeItStands) {
+  const Sprite shipped = Sprite::Load("Sprites/Hole/hole");
+  const std::string entries = R"({"Sprites/Hole/hole": {"w": 1e308, "h": 76}, "Sprites/New": {"w": 8, "h": 4},
+                                   "Sprites/Bordered": {"w": 8, "h": 4, "border": [5, 0, 5, 0]}})";
+  EXPECT_EQ(Sprite::ReadIndex(entries, "Index/zz.json"), 1u);
+  EXPECT_EQ(engine.ErrorCount(), 2);
+  EXPECT_EQ(engine.LastError(), "Index/zz.json: Sprites/Hole/hole.w is 1e+308, not 0 to 8192");
+  EXPECT_EQ(Sprite::Load("Sprites/Hole/hole").size, shipped.size);
+  EXPECT_EQ(Sprite::Load("Sprites/New").size, Vec2(8, 4));
+  EXPECT_EQ(Sprite::Load("Sprites/Bordered"), Sprite::Blank());
+  EXPECT_THAT([] { Sprite::ReadIndex("[]", "Index/zz.json"); },
+              testing::ThrowsMessage<JsonError>(testing::StrEq("Index/zz.json: the text is not an object")));
   expectedErrors = 2;
 }
 
