@@ -5,10 +5,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quillon;
-  static const fuzz::Folder folder;
-  const std::string path = "Localization/English/common.json";
-  fuzz::WithAsset game(folder, path, fuzz::Text(data, size));
-  for (const auto& [key, text] : LanguageService::ReadTable(path)) {
+  static HeadlessPlatform platform;
+  static Engine engine(platform);
+  for (const auto& [key, text] :
+       LanguageService::ParseTable(fuzz::Text(data, size), "Localization/English/common.json")) {
     std::size_t units = 0;
     for (const char32_t letter : DecodeUtf8(text)) units += letter > 0xFFFF ? 2 : 1;
     fuzz::Expect(units <= 1000, "a text past the bound: " + key);

@@ -5,10 +5,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quillon;
-  static const fuzz::Folder folder;
-  const std::string path = "Sprites2/HeadIconPreview";
-  fuzz::WithAsset game(folder, path + ".json", fuzz::Text(data, size));
-  const SpriteListAsset list = SpriteListAsset::Load(path, GameData::kHeadIconCount);
+  static HeadlessPlatform platform;
+  static Engine engine(platform);
+  const SpriteListAsset list =
+      SpriteListAsset::Parse(fuzz::Text(data, size), "Sprites2/HeadIconPreview.json", GameData::kHeadIconCount);
   fuzz::Expect(list.sprites.size() == GameData::kHeadIconCount, "a list of another count of pictures");
   return 0;
 }
