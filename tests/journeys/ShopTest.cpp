@@ -136,23 +136,27 @@ TEST_F(ShopTest, TheCountdownToNewDealsIsWrittenInTheLanguageChosen) {
   }
 }
 
-// The free coins' button has room for its caption in every language, and its video icon stands just before the
-// caption as drawn, however long the word.
-TEST_F(ShopTest, TheFreeCoinsCaptionIsDrawnWholeBesideItsIcon) {
+// The free coins' button has room for its caption in every language, and on it and on the video deal the video icon
+// stands just before the caption as drawn, however long the word.
+TEST_F(ShopTest, TheVideoCaptionsAreDrawnBesideTheirIcons) {
   for (int language = 0; language < 6; ++language) {
     game.prefs().SetInt("Language", language);
     EnterShop({2027, 3, 9, 12}, 0);
-    const Node& button = *game.engine().scene().GetInChildren<FreeCoins>()->FreeCoin_Btn;
-    const Text& caption = *button.GetInChildren<Text>();
-    const Node& icon = *button.Find("Icon/video");
-    SCOPED_TRACE(caption.text);
-    EXPECT_FLOAT_EQ(caption.FittedFontSize(), caption.fontSize);
-    const Rect box = caption.node().LocalRect();
-    const float ink = caption.Layout().Width() * caption.FittedFontSize();
-    const float letters = caption.node().ToWorld({box.min.x + (box.Size().x - ink) * caption.alignment.x, 0, 0}).x;
-    const float gap = (letters - icon.WorldRect().max.x) / button.WorldScale().x;
-    EXPECT_GT(gap, 6);
-    EXPECT_LT(gap, 24);
+    const auto& store = dynamic_cast<StorePopup&>(*PopupManager::Instance()->CurrentPopup());
+    const Node* freeCoins = &*game.engine().scene().GetInChildren<FreeCoins>()->FreeCoin_Btn;
+    const Node* deal = &*store.dailyReward_Mask_CanGet[StorePopup::kVideoDeal];
+    for (const Node* button : {freeCoins, deal}) {
+      const auto labels = button->GetAllInChildren<Text>();
+      const Text& caption = **std::ranges::find_if(labels, [](Text* t) { return t->node().IsActiveInHierarchy(); });
+      SCOPED_TRACE(caption.text);
+      if (button == freeCoins) EXPECT_FLOAT_EQ(caption.FittedFontSize(), caption.fontSize);
+      const Rect box = caption.node().LocalRect();
+      const float ink = caption.Layout().Width() * caption.FittedFontSize();
+      const float letters = caption.node().ToWorld({box.min.x + (box.Size().x - ink) * caption.alignment.x, 0, 0}).x;
+      const float gap = (letters - button->Find("Icon/video")->WorldRect().max.x) / button->WorldScale().x;
+      EXPECT_GT(gap, 6);
+      EXPECT_LT(gap, 24);
+    }
     CloseShop();
   }
 }

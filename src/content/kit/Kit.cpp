@@ -10,6 +10,7 @@
 #include "screens/widgets/ButtonScale.h"
 #include "screens/widgets/CircleOutline.h"
 #include "screens/widgets/DataHolders.h"
+#include "screens/widgets/Followers.h"
 #include "screens/widgets/TextGradient.h"
 #include "screens/widgets/TweenBySelf.h"
 
@@ -95,6 +96,13 @@ ButtonPiece ButtonPiece::WithIcon(std::string_view icon, float size) const {
 }
 
 Text& ButtonPiece::Caption() const { return *Ref<Text>(Ref<Node>(node().Find("Caption"))->Get<Text>()); }
+
+PicturePiece PicturePiece::Before(Text& text, float gap) const {
+  auto& before = node().Add<BeforeText>();
+  before.text = text;
+  before.gap = gap;
+  return self();
+}
 
 PicturePiece Picture(Node& parent, std::string_view path) {
   auto& image = parent.Child(std::string(path)).Add<Image>();

@@ -41,6 +41,8 @@ struct PicturePiece : Piece<PicturePiece, Image> {
   PicturePiece Tinted(Color color) const { return (*this)->color = color, self(); }
   /// It stops taps from reaching what lies behind.
   PicturePiece Blocking() const { return (*this)->raycastTarget = true, self(); }
+  /// Stands `gap` before the first letter of a one-line text beside it, however wide the text is drawn.
+  PicturePiece Before(Text& text, float gap) const;
   /// A large picture that grows or fades in, whose first frames nobody misses, need not hold them up.
 };
 

@@ -5,7 +5,6 @@
 #include "screens/level/LeaveLevelPopup.h"
 #include "screens/level/Lose_InGameItem.h"
 #include "screens/widgets/DoScale.h"
-#include "screens/widgets/Followers.h"
 
 namespace quillon::kit {
 namespace {
@@ -24,9 +23,7 @@ PayParts PayButton(Node& parent, Hue hue, std::string_view icon, std::string cos
   // Beside a pay button, gain shrinks with gain and cost with cost, as every row of captions does.
   const LabelPiece cost =
       Label(button, std::move(costKey)).Font(60).Width(kCostWidth).Outlined(hue).At((kIconSize + kGap) / 2, y);
-  auto& beside = Icon(button, icon, kIconSize).At(-kCostWidth / 2, y).node().Add<BeforeText>();
-  beside.text = *cost;
-  beside.gap = kGap;
+  Icon(button, icon, kIconSize).At(-kCostWidth / 2, y).Before(*cost, kGap);
   return {button, cost};
 }
 

@@ -64,15 +64,19 @@ void BuildDeal(StorePopup& popup, Node& shelf, int id) {
   const kit::Hue hue = byVideo ? kit::Blue : kit::Green;
   Node& onOffer = kit::Picture(button, byVideo ? "UI/button_blue" : "UI/button_green").Stretched();
   popup.dailyReward_Mask_CanGet[id] = onOffer;
-  kit::Icon(onOffer, byVideo ? "video" : "coin", 66).At(-80, kit::kFaceRise);
+  // The price, or "Free", with its icon just before it, the two in the middle of the button.
+  constexpr float kIconSize = 66, kGap = 10, kCaptionWidth = 176;
   const auto caption = [&](std::string key) {
-    return kit::Label(onOffer, std::move(key)).Font(52).Width(156).Outlined(hue).At(36, kit::kFaceRise);
+    return kit::Label(onOffer, std::move(key))
+        .Font(52)
+        .Width(kCaptionWidth)
+        .Outlined(hue)
+        .At((kIconSize + kGap) / 2, kit::kFaceRise);
   };
   item.myPrice = caption("");
-  if (byVideo) {
-    item.myPrice->node().Hidden();
-    caption("free");
-  }
+  Text& shown = byVideo ? *caption("free") : *item.myPrice;
+  if (byVideo) item.myPrice->node().Hidden();
+  kit::Icon(onOffer, byVideo ? "video" : "coin", kIconSize).At(-kCaptionWidth / 2, kit::kFaceRise).Before(shown, kGap);
 
   Node& taken = card.Child("Taken").Stretched();
   popup.dailyReward_Mask_Got[id] = taken;
