@@ -9,6 +9,7 @@
 #include "play/boosters/PropBtn.h"
 #include "play/boosters/PropToast.h"
 #include "play/control/GameManagerBase.h"
+#include "progression/coins/CoinType1.h"
 #include "support/PlayTest.h"
 
 namespace quillon {
@@ -58,6 +59,14 @@ std::vector<std::string> CrowdedBy(const Text& label, float margin) {
     if (std::abs(std::max(gap.x, gap.y)) < reach) crowding.push_back(sibling->name);
   }
   return crowding;
+}
+
+/// Whether a label's letters come within `margin` canvas units of a rectangle of the world, or overlap it.
+bool Grazes(const Text& label, const Rect& around, float margin) {
+  const Node& node = label.node();
+  const Rect ink = InkOf(label);
+  const Vec2 gap = glm::max(around.min - ink.max, ink.min - around.max);
+  return std::max(gap.x, gap.y) < margin * glm::length(Vec2(node.ToWorld({1, 0, 0}) - node.ToWorld({0, 0, 0})));
 }
 
 /// A screen or popup, and the way to it from a fresh start.
@@ -129,12 +138,33 @@ class ScreensTest : public PlayTest, public ::testing::WithParamInterface<Sight>
   /// Every text on the screen fits, and so does every text of the top popup once its hidden parts are shown too.
   void ExpectEveryTextFits(const std::string& where) {
     std::map<std::tuple<const Node*, std::string, float>, std::vector<const Text*>> rows;
-    for (const PlacedGraphic& placed : CollectGraphics(game.engine())) {
+    const std::vector<PlacedGraphic> graphics = CollectGraphics(game.engine());
+    // What each coin counter covers, its button for more included, and how far to the front it is drawn: one may
+    // stand in a top corner in front of the title of the screen behind, but not on it.
+    struct Cover {
+      Rect rect;
+      std::size_t front = 0;
+    };
+    std::map<const CoinType1*, Cover> counters;
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+      const auto* counter = graphics[i].graphic->node().GetInParents<CoinType1>();
+      if (!counter || graphics[i].alpha * graphics[i].graphic->color.a < 0.01f) continue;
+      const Rect rect = graphics[i].graphic->node().WorldRect();
+      const auto [at, fresh] = counters.try_emplace(counter, Cover{rect, i});
+      at->second = {{glm::min(at->second.rect.min, rect.min), glm::max(at->second.rect.max, rect.max)}, i};
+    }
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+      const PlacedGraphic& placed = graphics[i];
       const auto* label = dynamic_cast<const Text*>(placed.graphic);
       if (!label || label->text.empty() || placed.alpha * label->color.a < 0.01f) continue;
       EXPECT_EQ(FitFault(*label), "") << where;
       if (IsTitle(*label)) {
         EXPECT_THAT(CrowdedBy(*label, kClearance), ::testing::IsEmpty()) << where << ": \"" << label->text << "\"";
+        for (const auto& [counter, cover] : counters) {
+          if (cover.front < i || label->node().IsWithin(counter->node())) continue;
+          EXPECT_FALSE(Grazes(*label, cover.rect, kClearance))
+              << where << ": a coin counter on \"" << label->text << "\"";
+        }
       }
       // A row of choices, as a player sees one: the same part of buttons, or of list cells, that stand side by side.
       const Node* holder = label->node().Parent();

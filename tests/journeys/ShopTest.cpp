@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/popup/PopupManager.h"
+#include "engine/render/Text.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/shop/StorePopup.h"
 #include "support/HomeTest.h"
@@ -131,6 +132,27 @@ TEST_F(ShopTest, TheCountdownToNewDealsIsWrittenInTheLanguageChosen) {
     game.prefs().SetInt("Language", language);
     EnterShop({2027, 3, 9, 12, 0, 30}, 0);
     EXPECT_TRUE(Shows(shown)) << shown;
+    CloseShop();
+  }
+}
+
+// The free coins' button has room for its caption in every language, and its video icon stands just before the
+// caption as drawn, however long the word.
+TEST_F(ShopTest, TheFreeCoinsCaptionIsDrawnWholeBesideItsIcon) {
+  for (int language = 0; language < 6; ++language) {
+    game.prefs().SetInt("Language", language);
+    EnterShop({2027, 3, 9, 12}, 0);
+    const Node& button = *game.engine().scene().GetInChildren<FreeCoins>()->FreeCoin_Btn;
+    const Text& caption = *button.GetInChildren<Text>();
+    const Node& icon = *button.Find("Icon/video");
+    SCOPED_TRACE(caption.text);
+    EXPECT_FLOAT_EQ(caption.FittedFontSize(), caption.fontSize);
+    const Rect box = caption.node().LocalRect();
+    const float ink = caption.Layout().Width() * caption.FittedFontSize();
+    const float letters = caption.node().ToWorld({box.min.x + (box.Size().x - ink) * caption.alignment.x, 0, 0}).x;
+    const float gap = (letters - icon.WorldRect().max.x) / button.WorldScale().x;
+    EXPECT_GT(gap, 6);
+    EXPECT_LT(gap, 24);
     CloseShop();
   }
 }

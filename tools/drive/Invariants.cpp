@@ -309,7 +309,8 @@ void Invariants::CheckDailyCoins() {
   const auto seen = stars_.find(day);
   const int had = seen == stars_.end() ? 0 : seen->second;
   const CalendarData& calendar = CalendarData::Instance();
-  const bool thirdStar = had < CalendarData::kMaxStars && calendar.GetStar().at(calendar.CurrentIndex()) == CalendarData::kMaxStars;
+  const bool thirdStar =
+      had < CalendarData::kMaxStars && calendar.GetStar().at(calendar.CurrentIndex()) == CalendarData::kMaxStars;
   const int byBoards = coins - dailyCoinsBefore_ - (thirdStar ? kThirdStarCoins : 0);
   int carried = 0;
   for (const auto& board : daily->baseGP->blocks) carried += board ? static_cast<int>(board->bholes.size()) : 0;

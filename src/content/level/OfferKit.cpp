@@ -5,24 +5,28 @@
 #include "screens/level/LeaveLevelPopup.h"
 #include "screens/level/Lose_InGameItem.h"
 #include "screens/widgets/DoScale.h"
+#include "screens/widgets/Followers.h"
 
 namespace quillon::kit {
 namespace {
 
-PayParts PayButton(Node& parent, Hue hue, std::string_view icon, std::string costKey, float costWidth,
-                   const Gain& gain) {
+/// The cost and its icon stand together in the middle of the button, the icon just before the cost as drawn, so that
+/// a long cost has the button's width and a short one keeps its icon close.
+PayParts PayButton(Node& parent, Hue hue, std::string_view icon, std::string costKey, const Gain& gain) {
   const bool tall = !gain.key.empty();
   const ButtonPiece button = Button(parent, hue).Sized(400, tall ? 210 : 160);
   if (tall) {
     Label(button, gain.key, {std::to_string(gain.amount)}).Font(62).Width(330).Outlined(hue).At(0, 52);
   }
 
-  constexpr float kIconSize = 76;
+  constexpr float kIconSize = 76, kGap = 12, kCostWidth = 240;
   const float y = tall ? -30 : kFaceRise;
-  Icon(button, icon, kIconSize).At(-costWidth / 2 - 6, y);
   // Beside a pay button, gain shrinks with gain and cost with cost, as every row of captions does.
   const LabelPiece cost =
-      Label(button, std::move(costKey)).Font(60).Width(costWidth).Outlined(hue).At(kIconSize / 2 + 6, y);
+      Label(button, std::move(costKey)).Font(60).Width(kCostWidth).Outlined(hue).At((kIconSize + kGap) / 2, y);
+  auto& beside = Icon(button, icon, kIconSize).At(-kCostWidth / 2, y).node().Add<BeforeText>();
+  beside.text = *cost;
+  beside.gap = kGap;
   return {button, cost};
 }
 
@@ -38,13 +42,13 @@ PicturePiece Showpiece(Node& parent, std::string_view icon, float y) {
 }
 
 PayParts CoinButton(Node& parent, int price, const Gain& gain) {
-  const PayParts parts = PayButton(parent, Green, "coin", "", 136, gain);
+  const PayParts parts = PayButton(parent, Green, "coin", "", gain);
   parts.price->text = std::to_string(price);
   return parts;
 }
 
 ButtonPiece VideoButton(Node& parent, const Gain& gain) {
-  return PayButton(parent, Blue, "video", "free", 170, gain).button;
+  return PayButton(parent, Blue, "video", "free", gain).button;
 }
 
 Node& WarningFlip(LeaveLevelPopup& popup, Node& body, float y, Vec2 size) {

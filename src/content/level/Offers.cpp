@@ -22,11 +22,12 @@ constexpr float kShowpieceY = 230;
 /// The display in play counts only the level's coins, so an offer shows the player's own in front of that counter,
 /// where it hides it whole rather than half hiding the clock or the title. It is the purse of the home screen and
 /// the shop, with their button for more, and so does not pass for the level's count.
+/// It is drawn smaller than at home, so that it and its button stay clear of the level's title beside it.
 CoinType1& Purse(Popup& popup) {
-  constexpr float kWidth = 310;
+  constexpr float kWidth = 310, kScale = 0.88f;
   CoinType1& purse = kit::CoinCounter(popup.node(), {.add = true, .width = kWidth});
   const float left = kit::kCoinBarPlace.x - kit::kCoinBarWidth / 2;
-  purse.node().Anchored(anchor::kTop).At(left + kWidth / 2, kit::kCoinBarPlace.y);
+  purse.node().Anchored(anchor::kTop).At(left + kScale * kWidth / 2, kit::kCoinBarPlace.y).Scaled(kScale);
   return purse;
 }
 

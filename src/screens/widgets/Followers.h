@@ -45,6 +45,18 @@ class OnFlowSort_T_S : public Component {
   void OnFrame() override;
 };
 
+/// Keeps its node just before the first letter of a one-line text, at its own height, however wide the text is drawn:
+/// an icon that stays beside its caption, where the caption's box is wider than the caption.
+class BeforeText : public Component {
+ public:
+  Ref<Text> text;
+  /// Between the node's edge and the letters, in the units of the node's parent.
+  float gap = 0;
+
+ private:
+  void OnFrame() override;
+};
+
 /// Makes the text on its node repeat another.
 class FlowText : public Component {
  public:
