@@ -4,6 +4,7 @@
 #include "core/popup/PopupManager.h"
 #include "engine/render/Text.h"
 #include "engine/ui/ScrollRect.h"
+#include "progression/shop/FreeCoins.h"
 #include "progression/shop/StorePopup.h"
 #include "support/HomeTest.h"
 
