@@ -78,19 +78,25 @@ TEST_F(Boosters, TheScrewdriverNeedsAPressAndAReleaseOnOneScrewAndUndoBringsItBa
   EXPECT_EQ(board(0).holes.size(), 2u);
 }
 
+// The undo is tapped again and again from the screwdriver's first tap, in every other tick from its first or its
+// second, until it answers: whenever that is, it takes back the screwdriver and leaves the move before it.
 TEST_F(Boosters, NoneAnswersUntilTheScrewdriverHasTakenItsScrewOutSoUndoTakesThatBackFirst) {
-  game.prefs().SetInt("UndoCount", 1);
-  game.prefs().SetInt("ScrewdriverCount", 1);
-  Play(6);
-  Move(1, 5);
-  Use("Screwdriver");
-  Tap(0);
-  for (int tick = 0; hole(0).hasScrew; ++tick, game.Tick()) {
-    ASSERT_TRUE(Hole::hasByBooster) << "the buttons answer in tick " << tick << " of the screwdriver's work";
+  for (const int offset : {0, 1}) {
+    SCOPED_TRACE(fmt::format("tapped from tick {}", offset));
+    game.prefs().SetInt("UndoCount", 1);
+    game.prefs().SetInt("ScrewdriverCount", 1);
+    Play(6);
+    Move(1, 5);
+    Use("Screwdriver");
+    Tap(0);
+    game.Tick(offset);
+    for (int tick = offset; GameData::Undo() == 1; tick += 2) {
+      ASSERT_LT(tick, TicksFor(3)) << "the undo never answers";
+      Use("Undo");
+    }
+    AwaitTurn();
+    EXPECT_THAT(Screws(), ElementsAre(0, 2, 3, 5));
   }
-  Use("Undo");
-  AwaitTurn();
-  EXPECT_THAT(Screws(), ElementsAre(0, 2, 3, 5));
 }
 
 TEST_F(Boosters, TheBombFollowsADragAndUndoLeavesItsBoardDestroyed) {

@@ -113,22 +113,29 @@ TEST_F(Sabotage, OfAWinThatIsNotOnRecordIsCaught) {
 
 using DailySabotage = DailyTest;
 
+// Taken from the calendar again, or kept in it but never saved, as a kill then leaves it.
 TEST_F(DailySabotage, OfAWinThatIsNotOnRecordIsCaught) {
-  StartAtHome();
-  OpenDaily("Daily");
-  ExpectCaught(game, "a daily won with 3 stars has 0 on record", [&] {
-    WinIn(4);
-    game.Tick();
-    int stars = 0;
-    calendar().LevelCompleted(0, stars);
-  });
+  for (const bool saved : {true, false}) {
+    SCOPED_TRACE(saved ? "taken back" : "not saved");
+    StartAtHome();
+    OpenDaily("Daily");
+    const std::string unwon = game.prefs().GetString("CalendarConfig");
+    ExpectCaught(game, "a daily won with 3 stars has 0 on record", [&] {
+      WinIn(4);
+      game.Tick();
+      int stars = 0;
+      saved ? void(calendar().LevelCompleted(0, stars)) : game.prefs().SetString("CalendarConfig", unwon);
+    });
+  }
 }
 
 TEST_F(DailySabotage, OfStarsThatAreLostIsCaught) {
   StartAtHome();
   OpenDaily("Daily");
   WinIn(4);
-  game.Tick();
+  AwaitPopup("DailyClear");
+  Press("OnContinueClick");
+  AwaitScene("Calendar");
   // As a clock set back once did, when it threw the month and its stars away.
   ExpectCaught(game, "challenge lost its 3 stars", [&] { game.prefs().SetString("CalendarConfig", ""); });
 }

@@ -1,3 +1,4 @@
+#include <regex>
 #include <set>
 
 #include "core/popup/PopupManager.h"
@@ -259,9 +260,27 @@ TEST_F(ShopTest, AWaitSavedByAnOlderVersionRunsOnFromTheMomentItStandsFor) {
     game.prefs().SetInt("FreeCoinsAds_Time", code);
     game.platform().SetNow(now);
     Visit(11);
-    const double since = game.platform().Now().SecondsSince(now);
-    EXPECT_LE(FreeCoins::GetCD(), left);
-    EXPECT_GE(FreeCoins::GetCD(), left - since - 1);
+    // As it is saved for the next run, in UTC to the second; a wait that is over needs nothing saved.
+    if (const auto at = DateTime::Parse(game.prefs().GetString("FreeCoinsAds_At"))) {
+      const double saved =
+          at->AddSeconds(game.prefs().GetInt("FreeCoinsAds_Left")).SecondsSince(game.platform().UtcNow());
+      EXPECT_LE(saved, left + 1);
+      EXPECT_GE(saved, left - game.platform().Now().SecondsSince(now) - 1);
+    } else {
+      EXPECT_EQ(left, 0) << "a wait that runs on is saved";
+    }
+
+    // As the shop shows it: the free coins on offer, or the minutes and seconds left.
+    OpenShop();
+    EXPECT_EQ(Has(game.Buttons(), "OnCoinsPurchaseClick:0"), left == 0);
+    if (left == 0) continue;
+    const std::vector<std::string> texts = game.Texts();
+    const auto shown = std::ranges::find_if(
+        texts, [](const std::string& text) { return std::regex_match(text, std::regex(R"(\d\d:\d\d)")); });
+    ASSERT_NE(shown, texts.end()) << "no countdown";
+    const int seconds = std::stoi(shown->substr(0, 2)) * 60 + std::stoi(shown->substr(3));
+    EXPECT_LE(seconds, left);
+    EXPECT_GE(seconds, left - game.platform().Now().SecondsSince(now) - 1);
   }
 }
 

@@ -1,6 +1,7 @@
+#include "core/popup/PopupManager.h"
 #include "drive/PlanPlayer.h"
+#include "engine/render/CollectGraphics.h"
 #include "engine/render/Text.h"
-#include "engine/scene/Canvas.h"
 #include "support/PlayTest.h"
 
 namespace quillon {
@@ -129,9 +130,19 @@ TEST_F(TheWin, ShowsTheLastCoinsLandOnTheCounterBeforeItLeaves) {
   PlanPlayer(game).Win(kPlainWin);
   const Ref<Node> counter = controller().baseGP->GoldsCounter;
   const auto counted = [&] { return controller().goldsCountText->text == std::to_string(Stage::Coin_In_Game); };
+  // Drawn after every part of the celebration that covers it, as the screen is drawn from back to front.
   const auto inFront = [&] {
-    const auto* canvas = counter->Get<Canvas>();
-    return counter->IsActiveInHierarchy() && canvas && canvas->overrideSorting && canvas->sortingOrder > 100;
+    const Ref<Popup> celebration = PopupManager::Instance()->CurrentPopup();
+    if (!counter->IsActiveInHierarchy() || !celebration) return false;
+    const Node& count = controller().goldsCountText->node();
+    std::optional<std::ptrdiff_t> countAt, lastCover;
+    const std::vector<PlacedGraphic> drawn = CollectGraphics(game.engine());
+    for (std::ptrdiff_t at = 0; at < std::ssize(drawn); ++at) {
+      const Node& node = drawn[at].graphic->node();
+      if (&node == &count) countAt = at;
+      if (node.IsWithin(celebration->node()) && node.WorldRect().Overlaps(count.WorldRect())) lastCover = at;
+    }
+    return countAt && lastCover && *countAt > *lastCover;
   };
   ASSERT_FALSE(counted()) << "the last coins are on their way";
   AwaitPopup("GameOver");

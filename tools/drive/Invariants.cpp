@@ -239,9 +239,14 @@ void Invariants::CheckWins() {
   const bool won = stage && stage->gameover && GameManagerBase::completeCount >= GameManagerBase::target;
   if (!won) return;
   if (const auto* daily = dynamic_cast<const DailyGameManager*>(stage)) {
-    const CalendarData& calendar = CalendarData::Instance();
+    // As saved, since the calendar in memory holds the stars whether or not they reached the save.
     const int stars = daily->dp->GetStarLevel(daily->dRecord.moves);
-    const int stored = calendar.GetStar().at(calendar.CurrentIndex());
+    const int date = daily->dRecord.date;
+    int stored = 0;
+    if (const auto saved = ReadStars(driver_.prefs().GetString("CalendarConfig"))) {
+      const auto kept = saved->first.find({date / 10000, date / 100 % 100, date % 100});
+      if (kept != saved->first.end()) stored = kept->second;
+    }
     if (stored != stars)
       throw BrokenInvariant(fmt::format("a daily won with {} stars has {} on record", stars, stored));
   } else if (driver_.Scene() == "Game") {
