@@ -269,7 +269,6 @@ void Renderer::Draw(const Engine& engine, glm::ivec2 origin) {
   const bool newScene = device_->scene != &engine.scene();
   device_->scene = &engine.scene();
   Frame(*device_, engine, newScene).AddAll(CollectGraphics(engine));
-  if (newScene) device_->pictures.MakeRoomAhead();
   Batcher::Clear();
   drawCalls_ = device_->batcher.Submit(origin, engine.camera().ScreenSize());
 }

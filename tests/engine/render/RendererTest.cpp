@@ -13,7 +13,6 @@
 #include "engine/render/PicturesAhead.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
-#include "engine/render/gl/Atlas.h"
 #include "engine/scene/Canvas.h"
 #include "support/EngineTest.h"
 
@@ -308,31 +307,6 @@ class PictureFiles {
   }
   std::atomic<int> reads = 0;
 };
-
-TEST_F(RendererTest, AnAtlasOpensItsNextPageAheadOnceMostlyFullAndKeepsItOverAClearUntilToldOtherwise) {
-  surface.Draw(engine);  // for the graphics device
-  // Four to a shelf and eight shelves to a page.
-  const Bitmap picture(500, 500);
-  const auto filledWith = [&](int pictures) {
-    auto atlas = std::make_unique<Atlas>();
-    for (int added = 0; added < pictures; ++added) atlas->Add(picture, 0);
-    return atlas;
-  };
-  for (const auto& [pictures, pages] : {std::pair(16, 1u), std::pair(28, 2u), std::pair(36, 2u), std::pair(60, 3u)}) {
-    const auto atlas = filledWith(pictures);
-    atlas->OpenNextPage();
-    EXPECT_EQ(atlas->Pages(), pages) << pictures;
-  }
-
-  const auto atlas = filledWith(36);
-  atlas->Clear();
-  EXPECT_EQ(atlas->Pages(), 2u);
-  atlas->KeepPages(1);
-  EXPECT_EQ(atlas->Pages(), 1u);
-  for (int added = 0; added < 36; ++added) atlas->Add(picture, 0);
-  atlas->KeepPages(1);
-  EXPECT_EQ(atlas->Pages(), 2u) << "a page in use stays";
-}
 
 TEST_F(RendererTest, PicturesListedAheadAreReadInTheFirstFrameAndKept) {
   PictureFiles files;

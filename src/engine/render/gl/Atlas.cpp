@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <algorithm>
 #include <utility>
 
 namespace quillon {
@@ -14,10 +13,6 @@ constexpr int kPageHeight = 4096;
 constexpr int kLargestSide = 1536;
 constexpr int kLargestArea = 600 * 600;
 constexpr int kShelfStep = 8;
-/// How full the page in use is when the next one is opened ahead.
-constexpr float kOpenNextFrom = 0.75f;
-/// A clear atlas keeps as many pages as a frame may need, in case they are needed again.
-constexpr std::size_t kKeptPages = 2;
 
 }  // namespace
 
@@ -75,20 +70,7 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
 
 void Atlas::Clear() {
   shelves_.clear();
-  while (pages_.size() > kKeptPages) pages_.pop_back();
-}
-
-void Atlas::KeepPages(std::size_t count) {
-  const std::size_t inUse = shelves_.empty() ? 1 : shelves_.back().page + 1;
-  while (pages_.size() > std::max(count, inUse)) pages_.pop_back();
-}
-
-void Atlas::OpenNextPage() {
-  const float filled = Filled();
-  const auto next = static_cast<std::size_t>(filled) + 1;
-  if (filled + 1 - static_cast<float>(next) >= kOpenNextFrom && pages_.size() == next) {
-    pages_.emplace_back(kPageWidth, kPageHeight);
-  }
+  while (pages_.size() > 1) pages_.pop_back();
 }
 
 float Atlas::Filled() const {

@@ -33,18 +33,10 @@ class Atlas {
 
   /// The outermost `inset` pixels of `bitmap` are a gutter against its neighbours, and not part of the result.
   Region Add(const Bitmap& bitmap, int inset);
-  /// Forgets every picture. It keeps the first two pages, whose memory the graphics device has taken up, until
-  /// `KeepPages` says otherwise.
+  /// Forgets every picture and keeps only the first page.
   void Clear();
-  /// Gives up the pages beyond the first `count`, unless they are in use.
-  void KeepPages(std::size_t count);
   /// The room taken so far, in pages.
   float Filled() const;
-  /// The pages held, in use or ready.
-  std::size_t Pages() const { return pages_.size(); }
-  /// Opens the page after the one in use if that one is mostly full. Opening a page costs a software renderer a long
-  /// frame, as it takes up the page's memory; done while a scene loads, it costs no frame in play.
-  void OpenNextPage();
 
  private:
   struct Shelf {

@@ -17,9 +17,6 @@ constexpr std::size_t kIdleBytes = 40 << 20;
 /// The atlas starts afresh when it is this full, in pages, unless a single frame needs nearly that much.
 constexpr float kAtlasLimit = 0.9f;
 constexpr float kAtlasHeadroom = 0.4f;
-/// An atlas that may fill this far keeps its second page between clears, since a frame may need it again; one that
-/// clears sooner gives it up, to save its memory.
-constexpr float kKeepSecondPageFrom = 0.95f;
 /// Threads that read pictures side by side.
 constexpr unsigned kMostReaders = 6;
 /// A soft edge is drawn one pixel beyond the picture, and sampled one further.
@@ -213,14 +210,11 @@ void PictureCache::BeginFrame() {
   if (atlasLimit_ == 0) {
     // The last frame filled an empty atlas, and so has shown how much a frame needs.
     atlasLimit_ = std::max(kAtlasLimit, atlas_.Filled() + kAtlasHeadroom);
-    atlas_.KeepPages(atlasLimit_ >= kKeepSecondPageFrom ? 2 : 1);
   } else if (atlas_.Filled() > atlasLimit_) {
     ClearAtlas();
   }
   ++frame_;
 }
-
-void PictureCache::MakeRoomAhead() { atlas_.OpenNextPage(); }
 
 void PictureCache::DropIdleTextures() {
   std::erase_if(entries_, [](const auto& item) { return item.second.source.expired(); });

@@ -52,8 +52,6 @@ class PictureCache {
 
   /// Frees what has gone out of use. No region handed out before stays valid.
   void BeginFrame();
-  /// Makes room for the pictures to come, in the frame that loads a scene, which may take longer than one in play.
-  void MakeRoomAhead();
   /// The memory that textures take here and on the device, apart from the atlas.
   std::size_t Bytes() const;
 
