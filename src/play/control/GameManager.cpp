@@ -163,7 +163,7 @@ void GameManager::OnResetClick() {
 Task GameManager::WinCheck() {
   if (gameover || completeCount != target) co_return;
   const bool levelWon = IsSecondStage();
-  const bool replayed = GameData::IsReplay(level);
+  const bool replayed = replay_;
   EventManager::TriggerEvent("LevelPass");
   EventManager::TriggerEvent("LevelPassBig");
   ReportPathNode(LevelOnce_Type::Passed);

@@ -19,6 +19,8 @@ class GameManager : public GameManagerBase {
   void OnNextBtnClick();
   void OnAddCoinBtnClick();
   void OnJumpClick();
+  /// The stage in play is one replayed from the level list, as it was when the stage began.
+  bool Replayed() const { return replay_; }
 
  private:
   void OnCreate() override;
