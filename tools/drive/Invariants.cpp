@@ -14,6 +14,7 @@
 #include "core/ShareClass.h"
 #include "drive/Driver.h"
 #include "drive/StageInPlay.h"
+#include "play/control/GameManager.h"
 #include "play/control/GameManagerBase.h"
 #include "play/panel/GamePanelBase.h"
 #include "play/pieces/Block.h"
@@ -137,12 +138,15 @@ void Invariants::Check() {
   lastCheck_ = driver_.TicksRun();
 }
 
-// Each payment of free coins starts the wait again; two may not fall within half an hour of the ticks run. The wait
-// as saved runs down steadily, a step of the clock included, as the game saves the wait again at each step.
+// Each payment of free coins starts the whole wait again; two may not fall within half an hour of the ticks run. The
+// wait as saved runs down steadily, and may also grow back when the clock is put back before the moment it was saved
+// at (a clock put back counts as no time between runs), but only a payment starts it afresh.
 void Invariants::CheckFreeCoins() {
   constexpr double kRounding = 3;
   const double left = GameData::FreeCoinsWaitAsSaved();
-  if (std::exchange(freeCoinsLeft_, left) + kRounding >= left) return;
+  const double sinceLastCheck = static_cast<double>(driver_.TicksRun() - lastCheck_) / kTicksPerSecond;
+  const bool startedAfresh = left + sinceLastCheck + kRounding >= GameData::kFreeCoinsWait;
+  if (std::exchange(freeCoinsLeft_, left) + kRounding >= left || !startedAfresh) return;
   const std::int64_t now = driver_.TicksRun();
   if (freeCoinsPaidAfter_ && now - *freeCoinsPaidAfter_ < TicksFor(GameData::kFreeCoinsWait)) {
     throw BrokenInvariant(fmt::format("free coins were paid twice within {:.0f} s of real time",
@@ -250,9 +254,11 @@ void Invariants::CheckWins() {
     if (stored != stars)
       throw BrokenInvariant(fmt::format("a daily won with {} stars has {} on record", stars, stored));
   } else if (driver_.Scene() == "Game") {
-    // The win has moved the stage in play on by one. A replay leaves the level last left unwon as it was.
+    // The win has moved the stage in play on by one. A replay, even of the level just before the player's own, leaves
+    // the level last left unwon as it was.
     const int wonStage = GameManagerBase::level - 1;
-    const bool ownLevelWon = wonStage % 2 == 1 && GameData::Level() == GameManagerBase::level;
+    const auto* level = dynamic_cast<const GameManager*>(stage);
+    const bool ownLevelWon = wonStage % 2 == 1 && level && !level->Replayed();
     if (GameData::Level() < GameManagerBase::level || (ownLevelWon && GameData::LastLevel() != -1)) {
       throw BrokenInvariant(fmt::format("stage {} is won but not on record", wonStage));
     }
