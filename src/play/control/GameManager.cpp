@@ -81,7 +81,7 @@ void GameManager::OnFirstFrame() {
 
   // The level last played and not won is the player's own: a replay leaves it as it was.
   Log::Debug("{}", GameData::LastLevel());
-  if (!GameData::IsReplay(level)) {
+  if (!replay_) {
     if (GameData::LastLevel() >= 0) ReportPathNode(LevelOnce_Type::Retry);
     GameData::SetLastLevel(level);
   }
@@ -91,7 +91,7 @@ void GameManager::OnFirstFrame() {
 
 void GameManager::TakeStartBonuses() {
   // The streak comes back, one higher, only with a won level. A level replayed from the list leaves it as it was.
-  if (!GameData::IsReplay(level)) {
+  if (!replay_) {
     ConseVic_Count = GameData::ConseVic_Count();
     GameData::SetConseVic_Count(0);
   }
